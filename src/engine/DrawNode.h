@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+/// Round-ended strokes.
+class DrawNode : public Node {
+public:
+    void drawDot(Vec2 center, float radius, Color color);
+    void drawSegment(Vec2 from, Vec2 to, float radius, Color color);
+    void clear();
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// Values that outlive the process. A missing key reads as false, 0 or the empty text.
+/// Changes reach the disk at the end of the step, or at once with flush().
+class Store {
+public:
+    explicit Store(std::string path);
+
+    bool getBool(std::string_view key) const;
+    int getInt(std::string_view key) const;
+    std::string getString(std::string_view key) const;
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+    void flush();
+
+private:
+    std::string path_;
+    std::map<std::string, std::variant<bool, int, std::string>, std::less<>> values_;
+    bool changed_ = false;
+};
+
+} // namespace engine
