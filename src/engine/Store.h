@@ -11,6 +11,9 @@ namespace engine {
 /// Changes reach the disk at the end of the step, or at once with flush().
 class Store {
 public:
+    /// In the writable folder.
+    static constexpr const char* FILE_NAME = "settings.json";
+
     explicit Store(std::string path);
 
     bool getBool(std::string_view key) const;
@@ -22,8 +25,15 @@ public:
     void flush();
 
 private:
+    using Value = std::variant<bool, int, std::string>;
+
+    template <class T>
+    T get(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    void write();
+
     std::string path_;
-    std::map<std::string, std::variant<bool, int, std::string>, std::less<>> values_;
+    std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
 };
 
