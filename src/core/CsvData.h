@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A comma-separated table: a header of keys, then rows that are addressed by their first cell.
+/// There is no quoting; a line break in a cell is stored as backslash and "n".
+class CsvData {
+public:
+    using Row = std::vector<std::string>;
+
+    /// Reads the saved copy if there is one, else the shipped table. What a damaged copy has lost is taken from
+    /// the shipped table.
+    static std::unique_ptr<CsvData> create(std::string fileName);
+
+    CsvData(std::string fileName, std::string_view content);
+
+    /// Empty, with a line in the log, when there is no such row.
+    std::map<std::string, std::string> getByID(std::string_view id) const;
+    /// A whole column.
+    std::vector<std::string> getValues(std::string_view key) const;
+    /// The items of a cell that holds a list.
+    static std::vector<std::string> getNestData(std::string_view cell);
+    /// -1 when there is none.
+    int checkColumnNumber(std::string_view key) const;
+    /// -1 when there is none.
+    int getIndexByID(std::string_view id) const;
+    int getCount() const { return static_cast<int>(rows_.size()); }
+    /// Empty when the row or the cell is missing.
+    const std::string& cell(int row, std::string_view key) const;
+
+    // These change memory only, and nothing where the row or the cell is missing.
+    void setCell(int row, std::string_view key, std::string_view text);
+    void setValue(std::string_view id, std::string_view key, std::string_view text);
+    void setValue(std::string_view id, Row row);
+
+    /// Writes the saved copy, unless it is up to date. A failure keeps the old file for the next save to replace.
+    void save();
+
+private:
+    std::string content() const;
+    bool mendFrom(const CsvData& shipped);
+
+    std::string fileName_;
+    Row keys_;
+    std::vector<Row> rows_;
+    bool unsaved_ = true;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/CsvData.h"
+#include "core/Singleton.h"
+
+/// The tables that are saved. Each is read once and kept.
+class CsvManager : public Singleton<CsvManager> {
+public:
+    /// While one exists, saveAll() is put off to one save at its end. They nest.
+    class Batch {
+    public:
+        Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+    };
+
+    /// Never null.
+    CsvData* getCsvData(std::string_view fileName);
+    void saveAll();
+
+private:
+    friend Singleton;
+    CsvManager();
+
+    std::map<std::string, std::unique_ptr<CsvData>, std::less<>> tables_;
+    int batches_ = 0;
+    bool savePutOff_ = false;
+};

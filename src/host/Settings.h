@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+/// What the host may set before the game starts.
+struct Settings {
+    /// Each is named after its button. An empty link opens nothing.
+    struct Links {
+        std::string otherApp;
+        std::string share;
+        std::string review;
+        std::string aboutAs;
+        std::string follow;
+    };
+
+    Links links;
+    /// The address of the folder that holds the four archives; empty for those that came with the game.
+    std::string archives;
+};
+
+Settings& settings();
+
+} // namespace host
