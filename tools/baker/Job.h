@@ -1,0 +1,24 @@
+#pragma once
+
+#include "baker/Support.h"
+
+namespace baker {
+
+// Makes some files from one source.
+struct Job {
+    fs::path source;
+    // The name of what it makes, which no other job may share.
+    std::string name;
+    // Stands for everything that the result depends on.
+    std::string fingerprint;
+    // Writes below the folder: "res/..." for the resource tree, packedIn("Sound.zip") / ... for an archive.
+    std::function<void(const fs::path& folder)> make;
+};
+
+inline const fs::path packedFolder = "packed";
+
+inline fs::path packedIn(const std::string& archive) {
+    return packedFolder / archive;
+}
+
+} // namespace baker

@@ -1,0 +1,154 @@
+#include "baker/Layout.h"
+
+#include "baker/NodeAttributes.h"
+#include "baker/Strips.h"
+#include "baker/Support.h"
+
+#include <utility>
+
+namespace baker {
+namespace {
+
+constexpr Box closeUpBox{0, 0, 640, 1024};
+constexpr Box wallBox{-184, 0, 1008, 1024};
+// The design space as a close-up or a wall sees it: the picture's lower edge lies at design y 200.
+constexpr Box designBox{0, 1224 - 1385, 640, 1385};
+// How far a node's art may reach beyond the screen, for things that move in.
+constexpr double offScreenReach = 1024;
+
+bool isNamed(Element element) {
+    return !element.attribute("data-name").empty();
+}
+
+// The drawn parts of a group in order: named elements, and unnamed art that holds none.
+void gatherParts(Element group, std::vector<Element>& parts) {
+    for (const Element child : group) {
+        if (!isDrawn(child))
+            continue;
+        const auto setsNameOrLight = [](Element each) { return isNamed(each) || each.attribute("data-light"); };
+        if (!isNamed(child) && child.find_node(setsNameOrLight))
+            gatherParts(child, parts);
+        else
+            parts.push_back(child);
+    }
+}
+
+Node plainPicture(const Cutout& art) {
+    return {.box = art.box, .art = art};
+}
+
+// Turns data-x and data-y into anchors, which needs the parents' boxes.
+void anchorChildren(Node& parent) {
+    for (Node& node : parent.children) {
+        if (node.x && node.box.width > 0)
+            node.anchor.x = (parent.origin().x + *node.x - node.box.x) / node.box.width;
+        if (node.y && node.box.height > 0)
+            node.anchor.y = (node.box.bottom() - (parent.origin().y - *node.y)) / node.box.height;
+        anchorChildren(node);
+    }
+}
+
+class Cutter {
+public:
+    explicit Cutter(Drawing& drawing) : drawing_(drawing) {}
+
+    Layout cut() {
+        const Box& view = drawing_.viewBox();
+        layout_.viewBox = view;
+        layout_.isView = view == closeUpBox || view == wallBox;
+        layout_.root.box = layout_.isView ? designBox : view;
+        std::vector<Element> parts;
+        gatherParts(drawing_.root(), parts);
+        addParts(layout_.root, parts, view, false);
+        anchorChildren(layout_.root);
+        return std::move(layout_);
+    }
+
+private:
+    // With `ownsArt`, the art before the first named part is the node's own picture.
+    void addParts(Node& node, const std::vector<Element>& parts, const Box& limit, bool ownsArt) {
+        for (auto part = parts.begin(); part != parts.end(); ownsArt = false) {
+            if (isNamed(*part)) {
+                node.children.push_back(cutNamed(*part++));
+                continue;
+            }
+            const std::string light = lightOf(*part);
+            const auto end = std::find_if(part + 1, parts.end(),
+                                          [&](Element next) { return isNamed(next) || lightOf(next) != light; });
+            const Cutout art = drawing_.cut({part, end}, limit, light);
+            part = end;
+            if (ownsArt)
+                node.art = art;
+            else if (art.bitmap)
+                node.children.push_back(plainPicture(art));
+        }
+    }
+
+    Node cutNamed(Element element) {
+        try {
+            return cutNode(element);
+        } catch (const Error& error) {
+            throw Error("in " + inQuotes(element.attribute("data-name").value()) + ": " + error.what());
+        }
+    }
+
+    Node cutNode(Element element) {
+        Node node = readNode(element);
+        const bool isFront = layout_.isView && node.name == "front" && node.include.empty();
+        const std::string_view tag = element.name();
+        const bool showsArt = node.kind == "image" || node.kind == "button";
+        const Box limit = drawing_.viewBox().grown(isFront ? 0 : offScreenReach);
+
+        if (tag == "g" || tag == "a" || tag == "svg") {
+            std::vector<Element> parts;
+            gatherParts(element, parts);
+            addParts(node, parts, limit, true);
+        } else if (tag != "rect" || (showsArt && node.picture.empty()) || node.kind == "list" ||
+                   node.kind == "scroll") {
+            node.art = drawing_.cut({element}, limit, lightOf(element));
+        }
+
+        node.box = isFront ? closeUpBox : boxOf(element, node);
+        if (element.attribute("data-pivot") && !node.box.empty()) {
+            const Point pivot = readPair(element, "data-pivot", {});
+            node.anchor = {(pivot.x - node.box.x) / node.box.width, (node.box.bottom() - pivot.y) / node.box.height};
+        }
+
+        if (node.kind == "area" || !node.picture.empty() || !node.include.empty())
+            node.art = {};
+        if (node.art.bitmap && !showsArt)
+            node.children.insert(node.children.begin(), plainPicture(std::exchange(node.art, {})));
+
+        if (isFront || element.attribute("data-strips")) {
+            const std::string strips = readChoice(element, "data-strips", {"close-up", "wall", "none"});
+            if (strips != "none")
+                addStrips(node, strips == "wall");
+            layout_.hasStrips |= isFront && strips != "none";
+        }
+        return node;
+    }
+
+    static Box boxOf(Element element, const Node& node) {
+        if (const auto box = element.attribute("data-box"))
+            return parseBox(box.value());
+        if (element.name() == std::string_view("rect"))
+            return rectBounds(element);
+        if (node.art.bitmap)
+            return node.art.box;
+        Box box;
+        for (const Node& child : node.children)
+            box = box.joined(child.box);
+        return box;
+    }
+
+    Drawing& drawing_;
+    Layout layout_;
+};
+
+} // namespace
+
+Layout cutLayout(Drawing& drawing) {
+    return Cutter(drawing).cut();
+}
+
+} // namespace baker
