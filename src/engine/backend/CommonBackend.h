@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/backend/Fonts.h"
+
+namespace engine {
+
+/// What works alike with and without a window: reading pictures, fonts, movies and archives.
+class CommonBackend : public Backend {
+public:
+    Ref<Bitmap> decodeImage(const std::string& path) override;
+    float textWidth(const std::string& fontPath, float fontSize, std::string_view line) override;
+    float lineHeight(const std::string& fontPath, float fontSize) override;
+    bool hasGlyph(const std::string& fontPath, char32_t character) override;
+    std::unique_ptr<Movie> openMovie(const std::string& path) override;
+    std::unique_ptr<ZipReader> openZip(std::string_view bytes) override;
+
+protected:
+    Fonts& fonts() { return fonts_; }
+
+private:
+    Fonts fonts_;
+};
+
+/// Of a locale or a language tag, such as "ja", "ko_KR.UTF-8" or "zh-Hant".
+Language languageOf(std::string_view locale);
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/backend/CommonBackend.h"
+#include "engine/backend/SilentAudio.h"
+
+namespace engine {
+
+/// No window, sound, threads or real clock: the same calls always give the same game.
+class HeadlessBackend : public CommonBackend {
+public:
+    struct MessageBox {
+        std::string title;
+        std::string message;
+    };
+
+    explicit HeadlessBackend(Size viewSize = {640, 1136}, Language language = Language::English);
+
+    Size viewSize() const override { return viewSize_; }
+    Language language() const override { return language_; }
+    /// Starts at the same moment in every run, and keeps pace with the steps.
+    std::int64_t wallClock() const override;
+    void keepScreenOn() override {}
+    void showMessageBox(const std::string& title, const std::string& message) override;
+    void setTextInput(std::optional<Rect> box) override { textInput_ = box; }
+    SilentAudio& audio() override { return audio_; }
+    /// Downloads and other work are done in the next poll().
+    void httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) override;
+    void runAsync(std::function<void()> work, std::function<void()> done) override;
+    void poll() override;
+
+    const std::vector<MessageBox>& messageBoxes() const { return messageBoxes_; }
+    bool isTakingText() const { return textInput_.has_value(); }
+    /// What a window would show, one pixel to a design unit.
+    Pixels render(const DrawList& frame, const Rect& visibleRect);
+    /// Writes render() as a PNG, or throws an Error.
+    void screenshot(const DrawList& frame, const Rect& visibleRect, const std::string& path);
+
+private:
+    Size viewSize_;
+    Language language_;
+    std::int64_t polls_ = 0;
+    SilentAudio audio_;
+    std::vector<std::function<void()>> pending_;
+    std::vector<MessageBox> messageBoxes_;
+    std::optional<Rect> textInput_;
+};
+
+} // namespace engine

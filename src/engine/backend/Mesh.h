@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/DrawList.h"
+#include "engine/backend/Picture.h"
+
+namespace engine {
+
+class Fonts;
+
+/// Whole pixels, y down. The right and bottom edges lie outside.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const PixelBox&) const = default;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool isEmpty() const { return width() <= 0 || height() <= 0; }
+    PixelBox operator&(const PixelBox& other) const;
+};
+
+/// Triangles in pixels: all that a canvas has to be able to draw.
+struct Mesh {
+    enum class Blend { Replace, Over, Add };
+    struct Vertex {
+        Vec2 position;
+        /// In fractions of the texture, from its upper left corner.
+        Vec2 uv;
+    };
+
+    /// Three for each triangle.
+    std::vector<Vertex> vertices;
+    /// Null for plain colour.
+    Ref<Pixels> texture;
+    Color color;
+    Opacity opacity = 255;
+    Blend blend = Blend::Over;
+    /// Where it can be seen. They do not overlap.
+    std::vector<PixelBox> clips;
+};
+
+/// Maps the part `visible` of the world to the viewport.
+Transform worldToPixels(const Rect& visible, const PixelBox& viewport);
+
+/// A frame's meshes, back to front, less what opaque ones cover.
+std::vector<Mesh> toMeshes(const DrawList& frame, const Rect& visible, const PixelBox& viewport, Fonts& fonts);
+
+} // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/backend/Picture.h"
+
+#include "engine/backend/Surface.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t RGB = 0x00ffffff;
+constexpr int SMALLEST_COPY = 8;
+
+/// Gives clear pixels the colour of a neighbour, so that filtering mixes no black into an edge.
+void bleedEdges(Pixels& pixels) {
+    if (pixels.opaque) {
+        return;
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto rowAt = [&](int row) {
+            return &pixels.data[static_cast<std::size_t>(std::clamp(row, 0, pixels.height - 1)) * pixels.width];
+        };
+        std::uint32_t* row = rowAt(y);
+        const std::uint32_t* above = rowAt(y - 1);
+        const std::uint32_t* below = rowAt(y + 1);
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[x] > RGB) {
+                continue;
+            }
+            // Alpha is the top byte, so the greatest neighbour is the most opaque.
+            std::uint32_t best = 0;
+            for (const int column : {std::max(x - 1, 0), x, std::min(x + 1, pixels.width - 1)}) {
+                best = std::max({best, above[column], row[column], below[column]});
+            }
+            row[x] = best & RGB;
+        }
+    }
+}
+
+/// Colours count by their alpha.
+std::uint32_t average(const std::array<std::uint32_t, 4>& block) {
+    if ((block[0] & block[1] & block[2] & block[3]) >= 0xff000000) {
+        std::uint32_t redAndBlue = 0x020002;
+        std::uint32_t green = 0x000200;
+        for (const auto pixel : block) {
+            redAndBlue += pixel & 0xff00ff;
+            green += pixel & 0x00ff00;
+        }
+        return 0xff000000 | (redAndBlue >> 2 & 0xff00ff) | (green >> 2 & 0x00ff00);
+    }
+    std::uint32_t alpha = 0;
+    std::uint32_t red = 0;
+    std::uint32_t green = 0;
+    std::uint32_t blue = 0;
+    for (const auto pixel : block) {
+        const auto weight = pixel >> 24;
+        alpha += weight;
+        red += weight * (pixel >> 16 & 0xff);
+        green += weight * (pixel >> 8 & 0xff);
+        blue += weight * (pixel & 0xff);
+    }
+    return alpha == 0 ? 0 : (alpha + 2) / 4 << 24 | red / alpha << 16 | green / alpha << 8 | blue / alpha;
+}
+
+Ref<Pixels> halve(const Pixels& source) {
+    auto half = std::make_shared<Pixels>(Pixels{(source.width + 1) / 2, (source.height + 1) / 2, {}, source.opaque});
+    half->data.reserve(static_cast<std::size_t>(half->width) * half->height);
+    for (int y = 0; y < source.height; y += 2) {
+        const auto* upper = &source.data[static_cast<std::size_t>(y) * source.width];
+        const auto* lower = y + 1 < source.height ? upper + source.width : upper;
+        for (int x = 0; x < source.width; x += 2) {
+            const int next = std::min(x + 1, source.width - 1);
+            half->data.push_back(average({upper[x], upper[next], lower[x], lower[next]}));
+        }
+    }
+    return half;
+}
+
+class StillPicture : public Picture {
+public:
+    explicit StillPicture(Ref<Pixels> full) : copies_{std::move(full)} {
+        while (std::min(copies_.back()->width, copies_.back()->height) >= 2 * SMALLEST_COPY) {
+            copies_.push_back(halve(*copies_.back()));
+        }
+        for (const auto& copy : copies_) {
+            bleedEdges(*copy);
+        }
+    }
+
+    Size pixels() const override {
+        return {static_cast<float>(copies_.front()->width), static_cast<float>(copies_.front()->height)};
+    }
+
+    Ref<Pixels> reducedBy(float factor) override {
+        // Linear filtering is good down to half the size.
+        const auto halvings = static_cast<std::size_t>(std::ilogb(std::max(factor, 1.0f)));
+        return copies_[std::min(halvings, copies_.size() - 1)];
+    }
+
+private:
+    /// Each is half the size of the one before.
+    std::vector<Ref<Pixels>> copies_;
+};
+
+} // namespace
+
+Ref<Pixels> loadPixels(const std::string& path) {
+    // Once, since the decoders' own start on first use is not safe between threads.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return toPixels(Surface(IMG_Load(path.c_str())));
+}
+
+Ref<Picture> loadPicture(const std::string& path) {
+    auto pixels = loadPixels(path);
+    return pixels ? std::make_shared<StillPicture>(std::move(pixels)) : nullptr;
+}
+
+bool savePng(const Pixels& pixels, const std::string& path) {
+    const auto surface = asSurface(pixels);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/backend/Mesh.h"
+
+namespace engine {
+
+/// Draws meshes on black as a graphics card would, for where there is none.
+Pixels rasterise(const std::vector<Mesh>& meshes, int width, int height);
+
+} // namespace engine
