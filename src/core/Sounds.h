@@ -102,6 +102,7 @@ struct Sounds {
     static constexpr const char* SWITCH1 = "SWITCH1.mp3";
     static constexpr const char* SWITCH2 = "SWITCH2.mp3";
     static constexpr const char* SWITCHNG = "switching.mp3";
+    static constexpr const char* TABLET = "TABLET.mp3";
     static constexpr const char* TEACAN_OPEN = "TEACAN_OPEN.mp3";
     static constexpr const char* TEA_SHORT = "tea_hot_short.mp3";
     static constexpr const char* TELEPHONE_BTN = "TELEPHONE_BTN.mp3";
