@@ -14,12 +14,13 @@ public:
 
     /// Reads the saved copy if there is one, else the shipped table. What a damaged copy has lost is taken from
     /// the shipped table.
-    static std::unique_ptr<CsvData> create(std::string fileName);
+    static std::unique_ptr<CsvData> create(const std::string& fileName);
 
     CsvData(std::string fileName, std::string_view content);
 
     /// Empty, with a line in the log, when there is no such row.
     std::map<std::string, std::string> getByID(std::string_view id) const;
+    void logMissingRow(std::string_view id) const;
     /// A whole column.
     std::vector<std::string> getValues(std::string_view key) const;
     /// The items of a cell that holds a list.
@@ -41,6 +42,7 @@ public:
     void save();
 
 private:
+    bool hasCell(int row, int column) const;
     std::string content() const;
     bool mendFrom(const CsvData& shipped);
 

@@ -14,6 +14,9 @@ public:
     /// The touch lock: while a wall turns, a layer closes or the memo opens, no tap or swipe acts.
     static inline bool isTouch = false;
 
+    /// Releases the touch lock, so that a game that follows in this process starts clean.
+    ~GameManager();
+
     bool isItemViewLayer() const { return itemViewLayerFlg; }
     void setItemViewLayerFlg(bool open) { itemViewLayerFlg = open; }
     bool isMenuLayer() const { return menuLayerFlg; }

@@ -8,10 +8,10 @@ namespace host {
 struct Settings {
     /// Each is named after its button. An empty link opens nothing.
     struct Links {
+        /// Also opened by "aboutAs".
         std::string otherApp;
         std::string share;
         std::string review;
-        std::string aboutAs;
         std::string follow;
     };
 

@@ -1,0 +1,209 @@
+#include "core/CsvData.h"
+
+#include "core/Common.h"
+#include "core/CsvConstants.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+
+using namespace Ombrik::Common;
+
+namespace {
+
+constexpr std::string_view STORED_LINE_BREAK = "\\n";
+
+CsvData::Row parseLine(std::string line) {
+    std::erase(line, '\r');
+    return splitString(replaceString(line, STORED_LINE_BREAK, "\n"), ",");
+}
+
+std::string makeCsvLine(const CsvData::Row& row) {
+    return replaceString(joinStrings(row, ","), "\n", STORED_LINE_BREAK);
+}
+
+bool isFlagKey(std::string_view key) {
+    namespace Keys = CsvConstants::Keys;
+    return key == Keys::Item::IS_GET || key == Keys::Item::IS_USE || key == Keys::Condition::IS_COMPLATE ||
+           key == Keys::Hint::IS_OPEN;
+}
+
+bool isSound(const CsvData::Row& row, const CsvData::Row& keys) {
+    if (row.size() < keys.size()) {
+        return false;
+    }
+    for (size_t column = 0; column < keys.size(); ++column) {
+        if (isFlagKey(keys[column]) && row[column] != "0" && row[column] != "1") {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string savedPath(const std::string& fileName) {
+    return engine::files().writablePath() + fileName;
+}
+
+std::string shippedContent(const std::string& fileName) {
+    const auto path = engine::files().find(fileName);
+    return path ? engine::Files::read(*path).value_or("") : "";
+}
+
+}
+
+std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
+    auto shipped = std::make_unique<CsvData>(fileName, shippedContent(fileName));
+    const std::string path = savedPath(fileName);
+    const std::string savedContent = engine::Files::read(path).value_or("");
+    if (savedContent.empty()) {
+        engine::log("%s:デフォルトデータ", fileName.c_str());
+        return shipped;
+    }
+
+    engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
+    auto saved = std::make_unique<CsvData>(fileName, savedContent);
+    if (shipped->getCount() > 0 && saved->mendFrom(*shipped)) {
+        const std::string copy = engine::Files::setAside(path).value_or("nowhere");
+        engine::logError("%s is damaged: what it lacks is taken from the shipped table, and a copy is kept at %s",
+                         fileName.c_str(), copy.c_str());
+    }
+    saved->unsaved_ = saved->content() != savedContent;
+    return saved;
+}
+
+CsvData::CsvData(std::string fileName, std::string_view content) : fileName_(std::move(fileName)) {
+    const std::vector<std::string> lines = splitString(content, "\n");
+    keys_ = parseLine(lines.front());
+    for (size_t line = 1; line < lines.size(); ++line) {
+        rows_.push_back(parseLine(lines[line]));
+    }
+}
+
+// Tells whether there was anything to mend.
+bool CsvData::mendFrom(const CsvData& shipped) {
+    if (std::ranges::none_of(shipped.keys_, isFlagKey)) {
+        // The game never changes a table without flags, so any difference is damage.
+        const bool damaged = keys_ != shipped.keys_ || rows_ != shipped.rows_;
+        *this = shipped;
+        return damaged;
+    }
+
+    bool damaged = keys_.front() != shipped.keys_.front() ||
+                   std::ranges::any_of(shipped.keys_, [&](auto& key) { return std::ranges::count(keys_, key) == 0; });
+    if (damaged) {
+        keys_ = shipped.keys_;
+    }
+    std::vector<Row> mended;
+    for (int index = 0; index < shipped.getCount(); ++index) {
+        const std::string& id = shipped.rows_[index].front();
+        if (id.empty()) {
+            continue;
+        }
+        if (const int own = getIndexByID(id); own >= 0 && isSound(rows_[own], keys_)) {
+            mended.push_back(rows_[own]);
+            continue;
+        }
+        damaged = true;
+        Row& row = mended.emplace_back();
+        for (const std::string& key : keys_) {
+            row.push_back(shipped.cell(index, key));
+        }
+    }
+    if (damaged) {
+        rows_ = std::move(mended);
+    }
+    return damaged;
+}
+
+std::map<std::string, std::string> CsvData::getByID(std::string_view id) const {
+    const int row = getIndexByID(id);
+    if (row < 0) {
+        logMissingRow(id);
+        return {};
+    }
+    std::map<std::string, std::string> cells;
+    for (const std::string& key : keys_) {
+        cells.emplace(key, cell(row, key));
+    }
+    return cells;
+}
+
+void CsvData::logMissingRow(std::string_view id) const {
+    engine::log("該当のIDが存在しません\ngetByID:%sfile :%s", std::string(id).c_str(), fileName_.c_str());
+}
+
+std::vector<std::string> CsvData::getValues(std::string_view key) const {
+    std::vector<std::string> values;
+    values.reserve(rows_.size());
+    for (int row = 0; row < getCount(); ++row) {
+        values.push_back(cell(row, key));
+    }
+    return values;
+}
+
+std::vector<std::string> CsvData::getNestData(std::string_view cell) {
+    return splitString(cell, "|");
+}
+
+int CsvData::checkColumnNumber(std::string_view key) const {
+    for (size_t column = 0; column < keys_.size(); ++column) {
+        if (keys_[column] == key) {
+            return static_cast<int>(column);
+        }
+    }
+    engine::log("key = %s", std::string(key).c_str());
+    return -1;
+}
+
+int CsvData::getIndexByID(std::string_view id) const {
+    for (int row = 0; row < getCount(); ++row) {
+        if (rows_[row].front() == id) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+const std::string& CsvData::cell(int row, std::string_view key) const {
+    static const std::string missing;
+    const int column = checkColumnNumber(key);
+    return hasCell(row, column) ? rows_[row][column] : missing;
+}
+
+bool CsvData::hasCell(int row, int column) const {
+    return row >= 0 && row < getCount() && column >= 0 && column < std::ssize(rows_[row]);
+}
+
+void CsvData::setCell(int row, std::string_view key, std::string_view text) {
+    const int column = checkColumnNumber(key);
+    if (hasCell(row, column) && rows_[row][column] != text) {
+        rows_[row][column] = text;
+        unsaved_ = true;
+    }
+}
+
+void CsvData::setValue(std::string_view id, std::string_view key, std::string_view text) {
+    setCell(getIndexByID(id), key, text);
+}
+
+void CsvData::setValue(std::string_view id, Row row) {
+    if (const int index = getIndexByID(id); index >= 0 && !row.empty()) {
+        rows_[index] = std::move(row);
+        unsaved_ = true;
+    }
+}
+
+std::string CsvData::content() const {
+    std::string text = makeCsvLine(keys_);
+    for (const Row& row : rows_) {
+        text += '\n';
+        text += makeCsvLine(row);
+    }
+    return text;
+}
+
+void CsvData::save() {
+    if (unsaved_) {
+        unsaved_ = !engine::Files::write(savedPath(fileName_), content());
+    }
+}

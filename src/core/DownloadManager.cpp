@@ -1,0 +1,125 @@
+#include "core/DownloadManager.h"
+
+#include "core/Common.h"
+#include "core/SentenceManager.h"
+#include "core/TimeManager.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "host/Settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+
+using engine::Files;
+
+namespace {
+
+constexpr long HTTP_OK = 200;
+
+struct Archive {
+    const char* name;
+    /// The entry whose presence in the writable folder says that all of the archive is there.
+    const char* marker;
+    std::optional<engine::Language> onlyFor;
+};
+
+constexpr std::array ARCHIVES{
+    Archive{"font.zip", Fonts::SIMPLIFIED, engine::Language::Chinese},
+    Archive{"font_korean.zip", Fonts::KOREAN, engine::Language::Korean},
+    Archive{"Sound.zip", "Sound/knife-throw1.mp3"},
+    Archive{"texture.zip", "texture/Woodbag3 4.jpg"},
+};
+
+std::string fileUrl(const std::string& path) {
+    constexpr std::string_view HEX = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char byte : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(byte) || byte == '/') {
+            url += static_cast<char>(byte);
+        } else {
+            url += {'%', HEX[byte / 16], HEX[byte % 16]};
+        }
+    }
+    return url;
+}
+
+std::string addressOf(const Archive& archive) {
+    const std::string& server = host::settings().archives;
+    const std::string folder = server.empty() ? fileUrl(engine::files().contentRoot()) : server;
+    return folder + (folder.ends_with('/') ? "" : "/") + archive.name;
+}
+
+bool isMarker(std::string_view entry) {
+    return std::ranges::any_of(ARCHIVES, [&](const Archive& archive) { return entry == archive.marker; });
+}
+
+bool leadsOutside(std::string_view entry) {
+    return entry.starts_with('/') || std::ranges::count(Ombrik::Common::splitString(entry, "/"), "..") > 0;
+}
+
+bool unpack(const engine::ZipReader& zip, const std::string& entry) {
+    const std::string path = engine::files().writablePath() + entry;
+    // An archive need not list its folders.
+    if (!Files::createFolder(path.substr(0, path.rfind('/')))) {
+        return false;
+    }
+    if (entry.ends_with('/')) {
+        engine::log("CREATE FOLDER:%s", path.c_str());
+        return true;
+    }
+    const std::optional<std::string> bytes = zip.read(entry);
+    if (!bytes || !Files::write(path, *bytes)) {
+        return false;
+    }
+    engine::log("filename %s", entry.c_str());
+    engine::log("%s", TimeManager::getInstance()->getCurrentTime().c_str());
+    return true;
+}
+
+}
+
+DownloadManager::DownloadManager() {
+    for (const Archive& archive : ARCHIVES) {
+        const bool wanted = !archive.onlyFor || archive.onlyFor == engine::backend().language();
+        if (wanted && !Files::exists(engine::files().writablePath() + archive.marker)) {
+            download(addressOf(archive));
+        }
+    }
+}
+
+void DownloadManager::download(const std::string& address) {
+    ++pending_;
+    engine::backend().httpGet(address, [this, address](const engine::HttpResponse& response) {
+        --pending_;
+        if (!response.succeeded) {
+            engine::logError("ダウンロードエラー2");
+            engine::logError("%s", response.error.c_str());
+        } else if (response.status != HTTP_OK) {
+            engine::logError("%s", address.c_str());
+            engine::logError("ダウンロードエラー1");
+        } else {
+            unzip(response.body);
+        }
+    });
+}
+
+void DownloadManager::unzip(std::string_view archive) {
+    const auto zip = engine::backend().openZip(archive);
+    if (!zip) {
+        engine::logError("The download is not a zip archive");
+        return;
+    }
+    std::vector<std::string> entries = zip->names();
+    std::ranges::stable_partition(entries, std::not_fn(isMarker));
+    bool whole = true;
+    for (const std::string& entry : entries) {
+        if (leadsOutside(entry)) {
+            engine::logError("Skipped %s: it leads outside the folder", entry.c_str());
+        } else if ((whole || !isMarker(entry)) && !unpack(*zip, entry)) {
+            engine::logError("Cannot unpack %s", entry.c_str());
+            whole = false;
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "core/Progress.h"
+
+#include "core/ItemManager.h"
+#include "core/ProgressManager.h"
+
+#include <map>
+
+namespace {
+
+template <class Id>
+std::optional<Id> lookUp(const std::map<std::string_view, Id>& ids, std::string_view name) {
+    const auto found = ids.find(name);
+    return found == ids.end() ? std::nullopt : std::optional(found->second);
+}
+
+}
+
+bool got(Items item) {
+    return ItemManager::getInstance()->getItem(item).isGet();
+}
+
+bool used(Items item) {
+    return ItemManager::getInstance()->getItem(item).isUse();
+}
+
+bool held(Items item) {
+    return got(item) && !used(item);
+}
+
+bool done(Conditions condition) {
+    return ProgressManager::getInstance()->getCondition(condition).isComplate();
+}
+
+void complete(Conditions condition) {
+    ProgressManager::getInstance()->complateCondition(condition);
+}
+
+std::optional<Items> itemByName(std::string_view name) {
+    static const std::map<std::string_view, Items> items{
+#define X(name, id, picture) {#name, Items::name},
+        TRESSOLIN_ITEMS(X)
+#undef X
+    };
+    return lookUp(items, name);
+}
+
+std::optional<Conditions> conditionByName(std::string_view name) {
+    static const std::map<std::string_view, Conditions> conditions{
+#define X(name, id) {#name, Conditions::name},
+        TRESSOLIN_CONDITIONS(X)
+#undef X
+    };
+    return lookUp(conditions, name);
+}

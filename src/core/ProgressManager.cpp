@@ -1,0 +1,167 @@
+#include "core/ProgressManager.h"
+
+#include "core/Common.h"
+#include "core/CsvConstants.h"
+#include "core/CsvManager.h"
+#include "core/GameManager.h"
+#include "core/Items.h"
+#include "core/PlayScene.h"
+#include "core/SceneManager.h"
+#include "core/SoundManager.h"
+#include "engine/Director.h"
+
+#include <array>
+
+namespace {
+
+constexpr int FIRST_CONDITION = 2001;
+constexpr int FIRST_EVENING_CONDITION = 2201;
+constexpr int LAST_CONDITION = 2240;
+
+// In a hint's list, the size of an id tells what it names.
+constexpr int CONDITION_IDS = 2000;
+constexpr int HINT_IDS = 3000;
+
+constexpr std::array EVENING_RESULT_KEYS{"StarLine_5_1", "StarLine_5_2"};
+constexpr std::array OTHER_RESULT_KEYS{"StarLine_6_1",  "DangoPuzzle_1", "DangoPuzzle_2", "DangoPuzzle_3",
+                                       "TowerOfHanoi1", "TowerOfHanoi2", "TowerOfHanoi3", "TowerOfHanoi4"};
+
+std::vector<std::function<void()>>& resetCallbacks(Reset reset) {
+    static std::map<Reset, std::vector<std::function<void()>>> callbacks;
+    return callbacks[reset];
+}
+
+/// A record for each row, but for the empty one that a final line break leaves.
+template <class Kind>
+std::vector<Kind> recordsOf(std::string_view fileName) {
+    std::vector<Kind> records;
+    for (const std::string& id : CsvManager::getInstance()->getCsvData(fileName)->getValues(CsvConstants::Keys::ID)) {
+        if (!id.empty()) {
+            records.push_back(Kind::createWithId(id));
+        }
+    }
+    return records;
+}
+
+template <class Kind>
+void resetAll(std::string_view fileName) {
+    for (Kind& record : recordsOf<Kind>(fileName)) {
+        record.reset();
+    }
+}
+
+/// What both resets clear outside the tables.
+void resetState(Reset reset) {
+    for (const auto& callback : resetCallbacks(reset)) {
+        callback();
+    }
+    for (const char* key : EVENING_RESULT_KEYS) {
+        engine::store().setBool(key, false);
+    }
+    GameManager::getInstance()->isKettleOnHeater = false;
+    GameManager::getInstance()->setConcentPlace("");
+}
+
+bool belongsToEvening(Items item) {
+    return (item >= Items::EveningPhone && item <= Items::EveningBowl) || item >= Items::Bonus1;
+}
+
+bool holds(int number, std::string_view key) {
+    const std::string id = std::to_string(number);
+    if (number >= HINT_IDS) {
+        return Hint::createWithId(id).isOpen();
+    }
+    if (number >= CONDITION_IDS) {
+        return Condition::createWithId(id).isComplate();
+    }
+    const Item item = Item::createWithId(id);
+    return key == CsvConstants::Keys::Item::IS_GET ? item.isGet() : item.isUse();
+}
+
+bool isObsolete(const Hint& hint) {
+    const std::vector<std::string> ids = hint.getConditionIds();
+    std::vector<std::string> keys = hint.getConditionKeys();
+    keys.resize(ids.size());
+    for (size_t pair = 0; pair < ids.size(); ++pair) {
+        if (holds(Ombrik::Common::stoi(ids[pair]), keys[pair])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}
+
+void ProgressManager::onReset(Reset reset, std::function<void()> callback) {
+    resetCallbacks(reset).push_back(std::move(callback));
+}
+
+ProgressManager::ProgressManager() {
+    for (int id = FIRST_CONDITION; id <= LAST_CONDITION; ++id) {
+        conditions_.push_back(Condition::createWithId(std::to_string(id)));
+    }
+}
+
+Condition ProgressManager::getCondition(Conditions type) const {
+    return conditions_.at(static_cast<int>(type) - FIRST_CONDITION);
+}
+
+void ProgressManager::complateCondition(Conditions type) {
+    getCondition(type).complate();
+    CsvManager::getInstance()->saveAll();
+}
+
+void ProgressManager::resetAllData() {
+    resetState(Reset::NewGame);
+    for (const char* key : OTHER_RESULT_KEYS) {
+        engine::store().setBool(key, false);
+    }
+    engine::store().flush();
+    resetAll<Hint>(Hint::fileName());
+    resetAll<Item>(CsvConstants::FileName::ITEM);
+    resetAll<Condition>(CsvConstants::FileName::CONDITION);
+    CsvManager::getInstance()->saveAll();
+}
+
+void ProgressManager::resetGingerBread() {
+    resetState(Reset::Evening);
+    for (Item& item : recordsOf<Item>(CsvConstants::FileName::ITEM)) {
+        if (belongsToEvening(static_cast<Items>(item.getItemId()))) {
+            item.reset();
+        }
+    }
+    getCondition(Conditions::HowToMoveShown).reset();
+    for (int id = FIRST_EVENING_CONDITION; id <= LAST_CONDITION; ++id) {
+        getCondition(static_cast<Conditions>(id)).reset();
+    }
+    CsvManager::getInstance()->saveAll();
+}
+
+std::optional<Hint> ProgressManager::getHint() const {
+    std::optional<Hint> current;
+    for (const Hint& hint : recordsOf<Hint>(Hint::fileName())) {
+        if (hint.getHintId() == Hint::KETTLE_PREFIX_ID) {
+            continue;
+        }
+        current = hint;
+        if (!isObsolete(hint)) {
+            break;
+        }
+    }
+    return current;
+}
+
+void ProgressManager::provideIncentive() {
+    PlayScene* scene = SceneManager::getInstance()->playScene();
+    if (!scene) {
+        return;
+    }
+    if (scene->canHelpGame()) {
+        SoundManager::getInstance()->resumeMusci();
+        scene->helpGame();
+    } else if (std::optional<Hint> hint = getHint()) {
+        hint->releaseHint();
+        scene->showHint(*hint);
+        CsvManager::getInstance()->saveAll();
+    }
+}

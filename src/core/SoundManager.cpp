@@ -1,0 +1,155 @@
+#include "core/SoundManager.h"
+
+#include "core/DataManager.h"
+#include "core/Progress.h"
+#include "core/SceneManager.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <array>
+
+using engine::audio;
+using State = engine::Audio::State;
+
+namespace {
+
+constexpr float STAGE_VOLUME = 0.5f;
+constexpr int FADE_STEPS = 10;
+
+std::string pathOf(const char* name) {
+    return engine::files().writablePath() + "Sound/" + name;
+}
+
+bool loops(const char* track) {
+    static constexpr std::array<const char*, 7> LOOPING{Sounds::OPENING, Sounds::BGM_TITLE, Sounds::BGM_MINI_GAME_1,
+        Sounds::BGM_MINI_GAME_2, Sounds::BGM_GAME1, Sounds::BGM_GAME2, Sounds::BGM_GAME3};
+    return std::ranges::count(LOOPING, track) > 0;
+}
+
+/// The track that is played in place of this one, or null.
+const char* stageTrackFor(const char* track) {
+    if (track == Sounds::BGM_MINI_GAME_1 || track == Sounds::BGM_STAGE_CLEAR) {
+        return nullptr;
+    }
+    if (done(Conditions::GameCleared)) {
+        return Sounds::BGM_GAME4;
+    }
+    if (!done(Conditions::Stage1Left)) {
+        return Sounds::BGM_GAME1;
+    }
+    if (!done(Conditions::Stage2Left)) {
+        return Sounds::BGM_GAME2;
+    }
+    return done(Conditions::Stage3Left) ? nullptr : Sounds::BGM_GAME3;
+}
+
+}
+
+/// Owned by the timers of its steps, so it also ends when they are dropped with their layer.
+class SoundManager::Fade {
+public:
+    explicit Fade(SoundManager& sound) : sound_(sound), startVolume_(audio().volume(sound.bgmId)) {
+        sound_.isFading = true;
+    }
+    Fade(const Fade&) = delete;
+    Fade& operator=(const Fade&) = delete;
+    ~Fade() {
+        if (stepsLeft_ > 0) {
+            finish();
+        }
+    }
+
+    void step() {
+        const float volume = startVolume_ * static_cast<float>(--stepsLeft_) / FADE_STEPS;
+        audio().setVolume(sound_.bgmId, volume);
+        engine::log("vl = %f", volume);
+        if (stepsLeft_ == 0) {
+            finish();
+        }
+    }
+
+private:
+    void finish() {
+        audio().stop(sound_.bgmId);
+        sound_.bgmId = engine::Audio::INVALID_ID;
+        sound_.isFading = false;
+    }
+
+    SoundManager& sound_;
+    float startVolume_;
+    int stepsLeft_ = FADE_STEPS;
+};
+
+void SoundManager::play(const char* name, float volume) {
+    bool loop = loops(name);
+    if (const char* stageTrack = stageTrackFor(name)) {
+        name = stageTrack;
+        volume = STAGE_VOLUME;
+        loop = true;
+    }
+    volume *= static_cast<float>(DataManager::getInstance()->getBgmVolume()) / 100;
+    if (volume == 0) {
+        return;
+    }
+    const State state = audio().state(bgmId);
+    if (state == State::Paused) {
+        audio().resume(bgmId);
+    } else if (state != State::Playing) {
+        bgmId = audio().play(pathOf(name), loop, volume);
+    }
+}
+
+void SoundManager::pauseMusic() {
+    audio().pause(bgmId);
+}
+
+void SoundManager::resumeMusci() {
+    play(Sounds::BGM_GAME1, BGM_GAME1_VOLUME);
+}
+
+void SoundManager::stopMusic(float seconds) {
+    if (isFading) {
+        return;
+    }
+    const auto fade = std::make_shared<Fade>(*this);
+    if (engine::Node* layer = SceneManager::getInstance()->currentLayer) {
+        for (int step = 0; step < FADE_STEPS; ++step) {
+            layer->after(seconds * static_cast<float>(step) / FADE_STEPS, [fade] { fade->step(); });
+        }
+    }
+}
+
+void SoundManager::checkBGM() {
+    if (bgmId != engine::Audio::INVALID_ID && audio().state(bgmId) == State::Error) {
+        resumeMusci();
+    }
+}
+
+void SoundManager::soundEffect(const char* name, float volume) {
+    if (DataManager::getInstance()->getSeVolume() != 0) {
+        effectIds[name] = audio().play(pathOf(name), false, volume);
+    }
+}
+
+void SoundManager::soundEffect(const char* name, float volume, float delay) {
+    if (engine::Node* layer = SceneManager::getInstance()->currentLayer) {
+        layer->after(delay, [this, name, volume] { soundEffect(name, volume); });
+    }
+}
+
+void SoundManager::stopEffect(const char* name) {
+    if (const auto effect = effectIds.extract(name)) {
+        audio().stop(effect.mapped());
+    }
+}
+
+void SoundManager::setEffectVolume(const char* name, float volume) {
+    if (const auto effect = effectIds.find(name); effect != effectIds.end()) {
+        audio().setVolume(effect->second, volume);
+    }
+}
+
+void playEffect(const char* name, float volume) {
+    SoundManager::getInstance()->soundEffect(name, volume);
+}
