@@ -49,7 +49,7 @@ std::string shippedContent(const std::string& fileName) {
     return path ? engine::Files::read(*path).value_or("") : "";
 }
 
-}
+} // namespace
 
 std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
     auto shipped = std::make_unique<CsvData>(fileName, shippedContent(fileName));
@@ -66,8 +66,10 @@ std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
         const std::string copy = engine::Files::setAside(path).value_or("nowhere");
         engine::logError("%s is damaged: what it lacks is taken from the shipped table, and a copy is kept at %s",
                          fileName.c_str(), copy.c_str());
+        saved->save();
+    } else {
+        saved->unsaved_ = saved->content() != savedContent;
     }
-    saved->unsaved_ = saved->content() != savedContent;
     return saved;
 }
 

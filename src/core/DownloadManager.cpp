@@ -47,8 +47,10 @@ std::string fileUrl(const std::string& path) {
 
 std::string addressOf(const Archive& archive) {
     const std::string& server = host::settings().archives;
-    const std::string folder = server.empty() ? fileUrl(engine::files().contentRoot()) : server;
-    return folder + (folder.ends_with('/') ? "" : "/") + archive.name;
+    if (server.empty()) {
+        return fileUrl(engine::files().find(archive.name).value_or(archive.name));
+    }
+    return server + (server.ends_with('/') ? "" : "/") + archive.name;
 }
 
 bool isMarker(std::string_view entry) {
@@ -78,7 +80,7 @@ bool unpack(const engine::ZipReader& zip, const std::string& entry) {
     return true;
 }
 
-}
+} // namespace
 
 DownloadManager::DownloadManager() {
     for (const Archive& archive : ARCHIVES) {
