@@ -103,8 +103,6 @@ public:
     /// Visible, and so are all its ancestors.
     bool isShown() const;
     void setVisible(bool visible) { visible_ = visible; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
     Opacity opacity() const { return opacity_; }
     void setOpacity(Opacity opacity) { opacity_ = opacity; }
     Color color() const { return color_; }

@@ -1,0 +1,34 @@
+#include "app/Wiring.h"
+
+#include "core/SceneManager.h"
+#include "items/BonusListLayer.h"
+#include "items/HintViewLayer.h"
+#include "items/ItemListLayer.h"
+#include "rooms/views01_04/View1_4.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+engine::Ref<ObjectLayer> emptyLayer() {
+    return engine::make<ObjectLayer>();
+}
+
+engine::Ref<GameScene> playScene() {
+    return GameScene::create({
+        .inventoryBar = &ItemListLayer::create,
+        .bonusCounter = &BonusListLayer::create,
+        .hintWindow = &HintViewLayer::create,
+        .tutorialRoom = &emptyLayer,
+        .nightRoom = &View1_4::create,
+        .diningRoom = &emptyLayer,
+        .morningRoom = &emptyLayer,
+        .eveningRoom = &emptyLayer,
+        .openings = {&emptyLayer, &emptyLayer, &emptyLayer},
+    });
+}
+
+} // namespace
+
+void wireGame() {
+    SceneManager::registerScene(SceneType::Play, &playScene);
+}

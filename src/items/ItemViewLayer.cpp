@@ -1,0 +1,105 @@
+#include "items/ItemViewLayer.h"
+
+#include "core/Constants.h"
+#include "core/GameManager.h"
+#include "core/ItemManager.h"
+#include "host/NativeLauncher.h"
+#include "items/BonusListLayer.h"
+#include "items/ItemLayer.h"
+#include "scene/GameScene.h"
+#include "scene/TutorialStep.h"
+
+using namespace engine;
+
+ItemViewLayer::ItemViewLayer(Items type) : itemType_(type) {
+    ++windowCount_;
+    GameManager::getInstance()->setItemViewLayerFlg(true);
+}
+
+ItemViewLayer::~ItemViewLayer() {
+    GameManager::getInstance()->setItemViewLayerFlg(--windowCount_ > 0);
+}
+
+void ItemViewLayer::init() {
+    namespace Name = Constants::ItemViewLayer;
+    setSize({});
+    GameManager::getInstance()->createTouchBlockLayer(0.3f);
+    if (TutorialStep::count != TutorialStep::NONE) {
+        scheduleUpdate();
+    }
+
+    const GameScene& scene = *GameScene::current();
+    const bool tablet = NativeLauncher::isTablet();
+    Node& root = addLayout(Name::NAME);
+    panel_ = &root.child<Widget>(Name::LAYER);
+    bonusCounter_ = &root.child(Constants::BonusListLayer::LAYER);
+    closeButton_ = &root.child<Widget>(Name::CLOSE);
+    closeButton_->setY(closeButton_->y() + scene.footer().y() - (tablet ? 10.0f : 0.0f));
+    closeButton_->setScale(scene.backButton().scale());
+    setWidgetEvent(*closeButton_, [this] { close(); });
+
+    item_ = &panel_->addChild(createItem(itemType_));
+    item_->setPosition(panel_->size().center());
+
+    const float scale = tablet ? scene.backButton().scale() : 1;
+    panel_->setScale(0.01f);
+    panel_->setOpacity(0);
+    panel_->run(act::easeOut(act::fadeIn(0.2f)));
+    panel_->run({act::easeOut(act::scaleTo(0.1f, 1.1f * scale), 3), act::easeOut(act::scaleTo(0.1f, scale), 3)});
+    after(0.1f, [this] { takeOverScene(); });
+}
+
+void ItemViewLayer::takeOverScene() {
+    GameScene* scene = GameScene::current();
+    if (!scene || closing_) {
+        return;
+    }
+    scene->setBtnVisble(false, false, false);
+    scene->touchBlockNode().setVisible(true);
+    closeButton_->setVisible(true);
+    if (itemType_ >= Items::Bonus1) {
+        bonusCounter_->setVisible(true);
+        bonusCounter_->setScale(closeButton_->scaleY());
+        auto& label = bonusCounter_->child<ImageView>(Constants::BonusListLayer::LABEL);
+        label.loadTexture(Constants::BonusListLayer::NUMBER(BonusListLayer::getGingerCount()));
+        if (itemType_ >= Items::Bonus10) {
+            label.setX(label.x() - 10);
+        }
+    }
+}
+
+void ItemViewLayer::update(float /*seconds*/) {
+    closeButton_->setVisible(!closing_ && TutorialStep::count != TutorialStep::COMBINING);
+}
+
+bool ItemViewLayer::canMix() const {
+    const auto* item = dynamic_cast<const ItemLayer*>(item_);
+    const float side = 500 * closeButton_->scale();
+    const Rect square{(640 - side) / 2, (1385 - side) / 2, side, side};
+    return item && item->canMix() && square.surrounds(GameManager::getInstance()->touchPoint);
+}
+
+void ItemViewLayer::mix() {
+    if (auto* item = dynamic_cast<ItemLayer*>(item_)) {
+        item->mix();
+    }
+}
+
+void ItemViewLayer::close() {
+    GameScene* scene = GameScene::current();
+    if (!scene || std::exchange(closing_, true)) {
+        return;
+    }
+    GameManager::getInstance()->beginIgnoringInteractionEvents(0.2f);
+    scene->setBtnVisble(*scene->getCurrentObjectLayer());
+    scene->touchBlockNode().setVisible(false);
+    closeButton_->setVisible(false);
+    bonusCounter_->setVisible(false);
+
+    const auto* item = dynamic_cast<const ItemLayer*>(item_);
+    const Vec2 slot = ItemManager::getInstance()->getItemPosition(item ? item->getItemType() : itemType_);
+    const Vec2 target = scene->header().boundingBox().origin() + slot;
+    panel_->run(act::easeOut(act::together({act::moveTo(0.2f, target), act::scaleTo(0.2f, 0)})));
+    run({act::delay(0.2f), act::removeSelf()});
+    setGlobalZ(1000);
+}

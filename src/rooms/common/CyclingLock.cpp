@@ -1,0 +1,37 @@
+#include "rooms/common/CyclingLock.h"
+
+using namespace engine;
+
+void CyclingLock::build() {
+    for (std::size_t index = 0; index < setting_.input.size(); ++index) {
+        setupButton(index);
+    }
+}
+
+void CyclingLock::setupButton(std::size_t index) {
+    Widget& button = node(std::to_string(index + 1));
+    int& state = setting_.input[index];
+    showState(button, state);
+    setWidgetEvent(button, [this, &button, &state] {
+        if (acceptInput()) {
+            state = state == setting_.last ? setting_.first : state + 1;
+            showState(button, state);
+            playEffect(Sounds::VANITY_BTN);
+        }
+    });
+}
+
+void CyclingLock::showState(Widget& button, int state) const {
+    if (setting_.face == Face::Digits) {
+        dynamic_cast<Button&>(button).title().setText(std::to_string(state));
+        return;
+    }
+    for (int picture = 1; picture <= setting_.last; ++picture) {
+        button.child(std::to_string(picture)).setVisible(picture == state);
+    }
+}
+
+void CyclingLock::solve() {
+    std::ranges::copy(setting_.reset, setting_.input.begin());
+    LockPanel::solve();
+}

@@ -1,0 +1,45 @@
+#include "rooms/common/LockPanel.h"
+
+#include "core/GameManager.h"
+
+namespace {
+constexpr float QUIET_TIME = 0.3f;
+}
+
+void LockPanel::init() {
+    CloseUp::init();
+    scheduleUpdate();
+}
+
+bool LockPanel::acceptInput() {
+    if (done(conditionType)) {
+        return false;
+    }
+    idleTime = 0;
+    return true;
+}
+
+void LockPanel::update(float seconds) {
+    idleTime += seconds;
+    const bool matches = isAnswerSet() && !done(conditionType) && prerequisite();
+    const bool opens = matches && idleTime > QUIET_TIME;
+    GameManager::getInstance()->setGameSceneTouchEnabled(!matches || opens);
+    if (opens) {
+        blockInput(1);
+        unscheduleUpdate();
+        const CsvManager::Batch oneSave;
+        solve();
+    }
+}
+
+void LockPanel::solve() {
+    complete(conditionType);
+    onSolved();
+}
+
+void LockPanel::onSolved() {
+    touchBlock(2);
+    GameManager::getInstance()->hiddenButtons(2);
+    playEffect(Sounds::DOOR_OPEN_LIGHT);
+    close();
+}

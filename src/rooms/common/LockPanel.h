@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scene/CloseUp.h"
+
+/// A close-up that tests its input in every step, and opens a moment after the last tap that makes it right.
+class LockPanel : public CloseUp {
+public:
+    void update(float seconds) override;
+
+protected:
+    explicit LockPanel(Conditions condition) : conditionType(condition) {}
+    void init() override;
+
+    virtual bool isAnswerSet() const = 0;
+    /// What the player must have done to know the answer. Until then the right input just stays set.
+    virtual bool prerequisite() const { return true; }
+    /// Completes the condition and goes on with onSolved(), in one save.
+    virtual void solve();
+    /// Clicks open and leaves.
+    virtual void onSolved();
+
+    /// Restarts the wait. False once the lock is open, when input changes nothing.
+    bool acceptInput();
+
+    const Conditions conditionType;
+};

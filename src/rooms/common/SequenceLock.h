@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rooms/common/LockPanel.h"
+
+#include <Answers.h>
+#include <algorithm>
+#include <span>
+
+/// A lock whose buttons "1", "2", ... have to be pressed in order. Only the latest presses of one visit count.
+class SequenceLock : public LockPanel {
+protected:
+    SequenceLock(Conditions condition, std::span<const int> answer, int buttonCount);
+    void build() override;
+    bool isAnswerSet() const override { return std::ranges::equal(recentPresses, answer_); }
+
+    std::vector<int> recentPresses;
+
+private:
+    void setupButton(int number);
+
+    std::span<const int> answer_;
+    int buttonCount_;
+};

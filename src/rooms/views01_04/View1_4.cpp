@@ -1,0 +1,45 @@
+#include "rooms/views01_04/View1_4.h"
+
+void View1_4::build() {
+    setupFrontObjects();
+    setupRightObjects();
+    setupBackObjects();
+    setupLeftObjects();
+}
+
+void View1_4::setupFrontObjects() {}
+
+void View1_4::setupRightObjects() {}
+
+void View1_4::setupBackObjects() {}
+
+void View1_4::setupLeftObjects() {}
+
+void View1_4::loadLayer() {
+    showIf("front/tissue", !done(Conditions::TissuesPulled));
+    showIf("front/ice", done(Conditions::IceArrived) && !used(Items::Tongs));
+    showIf("front/glass", used(Items::Glass));
+    showIf("front/complate", used(Items::BottleOpener) && used(Items::Glass));
+    showIf("front/bucket", done(Conditions::IceArrived));
+    showIf("front/bonsai", !used(Items::Scissors));
+    showIf("front/dirt", !used(Items::Wiper));
+    showIf("front/man", !used(Items::Match));
+    showIf("front/open", used(Items::BottleOpener));
+
+    showIf("right/man", used(Items::Match));
+    showIf("right/open", used(Items::Hammer));
+    showIf("right/art", done(Conditions::HexagonSolved));
+
+    showIf("back/oke1", !done(Conditions::HanoiSolved));
+    hide("back/oke2");
+    showIf("back/onsen", done(Conditions::BathFilled));
+    showIf("back/green", used(Items::BathBomb));
+    showIf("back/broken", !used(Items::Mirror));
+
+    showIf("left/open", used(Items::Remote));
+    showIf("left/art", used(Items::Sponge));
+    showIf("left/book", done(Conditions::BooksSorted));
+    showIf("left/kettle", !got(Items::Kettle));
+    showIf("left/lever", used(Items::Remote) && !got(Items::Lever));
+    showIf("left/awa", used(Items::Spray) && !used(Items::Sponge));
+}

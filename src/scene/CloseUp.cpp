@@ -1,0 +1,114 @@
+#include "scene/CloseUp.h"
+
+#include "core/GameManager.h"
+#include "core/ItemManager.h"
+#include "core/SceneManager.h"
+#include "scene/GameScene.h"
+
+using namespace engine;
+
+void CloseUp::init() {
+    loadViews({"front"});
+    build();
+    loadLayer();
+    show();
+    adjusumentBarSize(screenName());
+}
+
+void CloseUp::onTap(std::string_view path, Callback callback) {
+    Widget& widget = node(path);
+    taps_[&widget] = std::move(callback);
+    bindTap(widget);
+}
+
+void CloseUp::accepts(Items item, std::string_view target, Callback use, Test when) {
+    Widget& widget = node(target);
+    uses_.push_back({item, &widget, std::move(use), std::move(when)});
+    bindTap(widget);
+}
+
+void CloseUp::bindTap(Widget& widget) {
+    setWidgetEvent(widget, [this, &widget] {
+        if (chooseUse(&widget)) {
+            mix();
+        } else if (const Callback tap = taps_[&widget]) {
+            tap();
+        }
+    });
+}
+
+bool CloseUp::chooseUse(const Widget* target) {
+    for (const Use& use : uses_) {
+        if ((!target || use.target == target) && selected(use.item) && (!use.when || use.when()) &&
+            isFingerOnTarget(*use.target)) {
+            chosenUse_ = use.effect;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CloseUp::canMix() {
+    return chooseUse(nullptr);
+}
+
+void CloseUp::mix() {
+    if (const Callback use = std::exchange(chosenUse_, nullptr)) {
+        const CsvManager::Batch oneSave;
+        use();
+    }
+}
+
+bool CloseUp::selected(Items item) {
+    return ItemManager::getInstance()->getCurrentItemType() == item;
+}
+
+void CloseUp::give(Items item) {
+    ItemManager::getInstance()->addItem(item);
+}
+
+void CloseUp::consume(Items item) {
+    ItemManager::getInstance()->removeItem(item);
+}
+
+void CloseUp::blockInput(float seconds) {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
+}
+
+void CloseUp::cutScene(float seconds) {
+    blockInput(seconds);
+    GameManager::getInstance()->hiddenButtons(seconds);
+}
+
+void CloseUp::beginCutScene() {
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    GameManager::getInstance()->hiddenButtons();
+}
+
+void CloseUp::endCutScene() {
+    GameManager::getInstance()->endIgnoringInteractionEvents();
+    GameManager::getInstance()->showButtons();
+}
+
+void CloseUp::curtain(Callback behind) {
+    SceneManager::getInstance()->fade([self = weak_from_this(), behind = std::move(behind)] {
+        if (const auto alive = self.lock()) {
+            behind();
+        }
+    });
+}
+
+Action CloseUp::glimpse(float stay) {
+    return {act::fadeIn(1), act::delay(stay), act::fadeOut(1)};
+}
+
+void CloseUp::close() {
+    after(1, [this] { leave(); });
+}
+
+void CloseUp::leave(int below) {
+    GameScene* scene = GameScene::current();
+    if (scene && scene->getCurrentObjectLayer() == this) {
+        scene->removeObjectLayer(1 + below);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/CsvManager.h"
+#include "scene/LayoutLayer.h"
+
+#include <map>
+
+/// One thing seen from near by. A close-up says in build() what can be done in it, and in loadLayer() what shows.
+class CloseUp : public LayoutLayer {
+public:
+    bool canMix() override;
+    void mix() override;
+    using LayoutLayer::close;
+
+protected:
+    using Test = std::function<bool()>;
+
+    void init() override;
+
+    /// On a target, the callback runs when the tap has used no item.
+    void onTap(std::string_view path, engine::Callback callback) override;
+    /// The item can be used on the target, by a drop or by a tap while it is selected.
+    void accepts(Items item, std::string_view target, engine::Callback use, Test when = {});
+    /// The node is the item, lying there until it is tapped.
+    void offers(Items item, std::string_view path) const { setItemEvent(item, node(path)); }
+
+    static bool selected(Items item);
+    static void give(Items item);
+    static void consume(Items item);
+
+    static void blockInput(float seconds);
+    /// Blocks input and hides the bars while something happens.
+    static void cutScene(float seconds);
+    /// A cut-scene that lasts until endCutScene(), which another close-up may call.
+    static void beginCutScene();
+    static void endCutScene();
+    /// Fades to black and back in 3 s. The callback runs half way, if this close-up is still there.
+    void curtain(engine::Callback behind);
+    /// Pushes a close-up behind the curtain.
+    template <class Next>
+    void cutIn() {
+        curtain([] { push<Next>(); });
+    }
+    /// Fades in over a second, stays, and fades out over a second.
+    static engine::Action glimpse(float stay = 1);
+
+    /// Leaves after a second.
+    void close();
+    /// Pops this close-up, if it is on top, and `below` layers under it.
+    void leave(int below = 0);
+
+private:
+    struct Use {
+        Items item;
+        const engine::Widget* target;
+        engine::Callback effect;
+        Test when;
+    };
+
+    /// Looks at the uses of one target, or of all.
+    bool chooseUse(const engine::Widget* target);
+    void bindTap(engine::Widget& widget);
+
+    std::vector<Use> uses_;
+    std::map<const engine::Widget*, engine::Callback> taps_;
+    engine::Callback chosenUse_;
+};

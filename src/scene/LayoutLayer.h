@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Progress.h"
+#include "core/SoundManager.h"
+#include "engine/ParticleSystem.h"
+#include "scene/ObjectLayer.h"
+
+/// An object layer made of one layout, with the words in which rooms and close-ups describe themselves.
+/// Nodes go by name, or by a path such as "open/item", under "front" or else under the layout's root.
+class LayoutLayer : public ObjectLayer {
+public:
+    using ObjectLayer::ObjectLayer;
+
+protected:
+    virtual std::string_view layerName() const = 0;
+    /// Binds the taps, spots and targets. loadLayer() follows.
+    virtual void build() {}
+
+    /// Loads the layout and takes these children of its root as the views.
+    void loadViews(const std::vector<std::string_view>& names);
+    /// The layout's name without its extension.
+    std::string_view screenName() const;
+
+    engine::Node& root() const { return *root_; }
+    engine::Widget& front() const { return *views.front(); }
+    template <class T = engine::Widget>
+    T& node(std::string_view path) const {
+        return scopeOf(path).child<T>(path);
+    }
+    engine::ParticleSystem& particles(std::string_view path) const { return node<engine::ParticleSystem>(path); }
+
+    void showIf(std::string_view path, bool shown) const;
+    void reveal(std::string_view path) const { showIf(path, true); }
+    void hide(std::string_view path) const { showIf(path, false); }
+    /// For a picture that the layer fades: it stays shown, at opacity 255 or 0.
+    void opaqueIf(std::string_view path, bool opaque) const;
+    void touchableIf(std::string_view path, bool touchable) const;
+    void animate(std::string_view path, const engine::Action& action) const;
+
+    virtual void onTap(std::string_view path, engine::Callback callback);
+    template <class Next>
+    void opens(std::string_view path) {
+        onTap(path, [] { push<Next>(); });
+    }
+    template <class Next>
+    static void push() {
+        showNextLayer(Next::create());
+    }
+
+private:
+    engine::Node& scopeOf(std::string_view path) const;
+
+    engine::Node* root_ = nullptr;
+};
+
+/// Gives a screen its create(), and its layout from its LAYER_NAME.
+template <class Self, class Base>
+class Screen : public Base {
+public:
+    using Base::Base;
+    static engine::Ref<Self> create() { return engine::make<Self>(); }
+
+private:
+    std::string_view layerName() const override { return Self::LAYER_NAME; }
+};
+
+/// "tissue_" and 3 give "tissue_3".
+std::string numbered(std::string_view prefix, int number);

@@ -1,0 +1,10 @@
+#pragma once
+
+/// How far the tutorial's guidance has come. The play scene and the inventory bar hold back what it has not taught.
+struct TutorialStep {
+    static constexpr int NONE = 0;
+    static constexpr int TURNING = 2;
+    static constexpr int COMBINING = 4;
+
+    static inline int count = NONE;
+};
