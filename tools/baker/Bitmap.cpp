@@ -34,6 +34,19 @@ std::vector<uint8_t> straightBytes(const Bitmap& bitmap) {
     return bytes;
 }
 
+// Gives transparent pixels the colour of the ink beside them; black there would darken edges when scaled.
+void bleed(std::vector<uint8_t>& bytes, int width) {
+    const ptrdiff_t stride = ptrdiff_t{4} * width;
+    for (ptrdiff_t at = 0; at < std::ssize(bytes); at += 4) {
+        if (bytes[at + 3] != 0)
+            continue;
+        for (const ptrdiff_t beside : {at - 4, at + 4, at - stride, at + stride}) {
+            if (beside >= 0 && beside < std::ssize(bytes) && bytes[beside + 3] != 0)
+                std::copy_n(&bytes[beside], 3, &bytes[at]);
+        }
+    }
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -106,9 +119,11 @@ std::string Bitmap::png() const {
                     .height = static_cast<png_uint_32>(height()),
                     .format = PNG_FORMAT_RGBA,
                     .flags = PNG_IMAGE_FLAG_FAST};
+    auto bytes = straightBytes(*this);
+    bleed(bytes, width());
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string file(size, '\0');
-    if (png_image_write_to_memory(&image, file.data(), &size, 0, straightBytes(*this).data(), 0, nullptr) == 0)
+    if (png_image_write_to_memory(&image, file.data(), &size, 0, bytes.data(), 0, nullptr) == 0)
         throw Error(image.message);
     file.resize(size);
     return file;

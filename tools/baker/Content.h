@@ -27,7 +27,7 @@ public:
     const fs::path& folder() const { return folder_; }
     const AnswerBook& answers() const { return answers_; }
 
-    // Every sound screen and picture.
+    // Every screen and picture whose file can be read.
     std::vector<Artwork> artworks(Problems& problems) const;
     // The screen, or the pictures, of one file.
     std::vector<Artwork> read(const fs::path& file, bool isScreen) const;

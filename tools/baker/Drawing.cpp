@@ -53,10 +53,16 @@ Box measure(const std::string& body, const Box& region) {
     constexpr double reduction = 8;
     const RsvgRectangle viewport{0, 0, region.width / reduction, region.height / reduction};
     RsvgRectangle ink{};
+    RsvgRectangle outlines{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(load(body, region).get(), nullptr, &viewport, &ink, nullptr, &error);
+    rsvg_handle_get_geometry_for_layer(load(body, region).get(), nullptr, &viewport, &ink, &outlines, &error);
     check(error);
-    return {region.x + ink.x * reduction, region.y + ink.y * reduction, ink.width * reduction, ink.height * reduction};
+    const auto inRegion = [&](const RsvgRectangle& rect) {
+        return Box{region.x + rect.x * reduction, region.y + rect.y * reduction, rect.width * reduction,
+                   rect.height * reduction};
+    };
+    // The measured ink misses thin strokes, and the outlines miss the width of thick ones.
+    return inRegion(ink).joined(inRegion(outlines).grown(1));
 }
 
 // A copy of a group without its content, inside copies of the groups around it.
