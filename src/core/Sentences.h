@@ -16,6 +16,8 @@ enum class Sentences {
     MenuSettings = 25,
     MenuRestart = 26,
     MenuHint = 27,
+    Yes = 31,
+    No = 32,
     Close = 33,
     Music = 40,
     Effects = 41,
