@@ -83,6 +83,15 @@ public:
     std::vector<Node*> nodesAt(Vec2 location) const;
     /// Every shown node of the running scene and the overlay, back to front.
     std::vector<Node*> shownNodes() const;
+
+private:
+    struct State;
+
+    void takeOverScene();
+    void advanceFade();
+    void dismiss(Ref<Scene> scene);
+
+    std::unique_ptr<State> state_;
 };
 
 /// The living director and its services.

@@ -22,6 +22,7 @@ public:
     enum class InputMode { Any, EmailAddress, Numeric };
 
     EditBox(Size size, std::string_view background);
+    ~EditBox() override;
 
     const std::string& text() const;
     void setText(std::string_view text);
@@ -33,6 +34,30 @@ public:
     void setDelegate(EditBoxDelegate* delegate);
     void beginEditing();
     bool isEditing() const;
+
+    void setSize(Size size) override;
+    void onTouchEnded(const Touch& touch) override;
+
+protected:
+    void paint(Painter& painter) const override;
+    void runningChanged() override;
+
+private:
+    friend class InputDispatcher;
+
+    void type(std::string_view text);
+    void compose(std::string_view text);
+    void eraseLast();
+    void endEditing();
+    void releaseKeyboard();
+    void edit(std::string_view text);
+
+    std::string text_;
+    std::string composition_;
+    std::optional<std::size_t> maxLength_;
+    InputMode mode_ = InputMode::Any;
+    EditBoxDelegate* delegate_ = nullptr;
+    bool editing_ = false;
 };
 
 } // namespace engine

@@ -42,6 +42,9 @@ struct Rect {
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
     /// Edges count as outside.
     constexpr bool surrounds(Vec2 p) const { return p.x > x && p.x < right() && p.y > y && p.y < top(); }
+    Rect intersection(const Rect& other) const;
+    /// The smallest rectangle around both.
+    Rect united(const Rect& other) const;
 };
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
@@ -65,7 +68,16 @@ struct Color {
     std::uint8_t b = 0;
 
     bool operator==(const Color&) const = default;
+    /// This colour under a tint.
+    Color operator*(Color tint) const;
 };
+
+Vec2 mix(Vec2 from, Vec2 to, float progress);
+Color mix(Color from, Color to, float progress);
+Opacity mix(Opacity from, Opacity to, float progress);
+/// The product of two bytes that stand for 0 to 1.
+std::uint8_t modulate(std::uint8_t a, std::uint8_t b);
+float radians(float degrees);
 
 inline constexpr Color WHITE{255, 255, 255};
 inline constexpr Color BLACK{0, 0, 0};

@@ -12,6 +12,8 @@
 namespace engine {
 
 class Painter;
+struct ActionRun;
+struct Ticker;
 
 /// Locations are in world coordinates.
 struct Touch {
@@ -79,7 +81,9 @@ public:
     void setX(float x) { position_.x = x; }
     void setY(float y) { position_.y = y; }
     Size size() const { return size_; }
-    void setSize(Size size) { size_ = size; }
+    virtual void setSize(Size size) { size_ = size; }
+    /// The node's box in its own space.
+    Rect box() const { return {0, 0, size_.width, size_.height}; }
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
     float scale() const { return scale_.x; }
@@ -140,21 +144,46 @@ protected:
     virtual void init() {}
     /// Draws the node's own look, in its own space.
     virtual void paint(Painter& /*painter*/) const {}
+    /// The node has joined a running scene, or left it. Must not change the tree.
+    virtual void runningChanged() {}
+
+    /// A part of the node itself, such as a button's title: drawn over it and run with it, but not a child.
+    Node* inlay() const { return inlay_.get(); }
+    void setInlay(Ref<Node> inlay);
+    /// For clone(): gives `copy` what every node has, and clones of the inlay and the children.
+    void copyTo(Node& copy) const;
 
 private:
+    friend class Director;
+    friend class LayoutReader;
+    friend class RelativeMove;
+    friend class SceneWalk;
+    friend class Scheduler;
     template <class T, class... Args>
     friend Ref<T> make(Args&&... args);
 
     void adopt(Ref<Node> child, std::optional<int> z);
+    void insertChild(Ref<Node> child);
+    Ref<Node> takeChild(const Node& child);
+    void enter();
+    void leave();
     [[noreturn]] void missingChild(std::string_view path) const;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
+    Ref<Node> inlay_;
+    std::vector<Ref<ActionRun>> runs_;
+    Ref<Ticker> ticker_;
     std::string name_;
+    /// The file that a layout's root came from.
+    std::string layoutFile_;
     int tag_ = -1;
     int localZ_ = 0;
     std::optional<int> globalZ_;
     Vec2 position_;
+    /// The position before rounding, so that relative moves add up without error.
+    double exactX_ = 0;
+    double exactY_ = 0;
     Size size_;
     Vec2 anchor_;
     Vec2 scale_{1, 1};

@@ -26,6 +26,25 @@ public:
     void addCircle(Node& node, Circle circle);
     /// Called in each step for each pair of circles that has begun to overlap.
     void onContactBegin(std::function<void(const Contact&)> handler);
+
+private:
+    friend class Director;
+
+    struct Body {
+        std::weak_ptr<Node> node;
+        Circle circle;
+        int id = 0;
+        bool hasArrived = false;
+    };
+
+    void reportContacts();
+    bool holds(const Node& node) const;
+
+    std::vector<Body> bodies_;
+    /// The ids of the pairs that overlapped in the last step, sorted.
+    std::vector<std::pair<int, int>> overlaps_;
+    std::function<void(const Contact&)> contactHandler_;
+    int nextBodyId_ = 0;
 };
 
 } // namespace engine

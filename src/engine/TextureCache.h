@@ -3,7 +3,10 @@
 #include "engine/Action.h"
 #include "engine/Ref.h"
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +24,14 @@ public:
     void removeSpriteFrames(std::string_view sheet);
     /// Frees what no node shows and nothing keeps.
     void removeUnused();
+
+private:
+    std::vector<Ref<Texture>> readSheet(std::string_view sheet);
+
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    std::map<std::string, std::vector<Ref<Texture>>, std::less<>> sheets_;
+    /// Tells a load that finishes late whether the cache still lives.
+    Ref<bool> lifeline_ = std::make_shared<bool>();
 };
 
 } // namespace engine

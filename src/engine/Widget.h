@@ -5,6 +5,7 @@
 namespace engine {
 
 class Texture;
+struct TextLayout;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -23,10 +24,25 @@ public:
     void onTap(Callback callback);
 
     bool hitTest(Vec2 location) const override;
+    void onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+    Ref<Node> clone() const override;
+
+protected:
+    /// Whether a point of the world lies in the box.
+    bool covers(Vec2 location) const;
+    /// Whether the finger that it claimed is on it.
+    bool isPressed() const { return pressed_; }
+    void copyTo(Widget& copy) const;
 
 private:
-    TouchHandler handler_;
+    void notify(TouchPhase phase, const Touch& touch);
+
+    Ref<const TouchHandler> handler_;
     bool touchEnabled_ = false;
+    bool pressed_ = false;
 };
 
 struct Insets {
@@ -44,6 +60,27 @@ public:
     const std::string& textureName() const;
     /// Keeps these borders unstretched.
     void setNineSlice(Insets borders);
+
+    Ref<Node> clone() const override;
+
+protected:
+    void paint(Painter& painter) const override;
+    void paintInBox(Painter& painter, Texture& texture) const;
+    void copyTo(ImageView& copy) const;
+
+private:
+    friend class LayoutReader;
+
+    /// Where a layout put the picture, and how large the box was then.
+    struct Placement {
+        Rect rect;
+        Size box;
+    };
+
+    std::string textureName_;
+    Ref<Texture> texture_;
+    std::optional<Placement> placement_;
+    std::optional<Insets> slice_;
 };
 
 enum class Align { Start, Center, End };
@@ -65,6 +102,40 @@ public:
     void setAlignment(Align horizontal, Align vertical);
     /// The room that the lines take.
     Size textSize() const;
+    void setOutline(std::optional<Color> color);
+
+    /// With no height, the text wraps to the width and is as high as its lines.
+    void setSize(Size size) override;
+    Ref<Node> clone() const override;
+
+protected:
+    void paint(Painter& painter) const override;
+    void runningChanged() override;
+
+private:
+    friend class EditBox;
+    friend struct Runtime;
+
+    const TextLayout& layout() const;
+    Vec2 lineOrigin(std::size_t line) const;
+    void invalidate();
+    void requestCheck();
+    /// Logs what a player would see go wrong: lines that do not fit, or a character that the font lacks.
+    void check();
+
+    std::string text_;
+    std::string fontPath_;
+    float fontSize_ = 20;
+    Color textColor_ = WHITE;
+    std::optional<Color> outline_;
+    Align horizontal_ = Align::Center;
+    Align vertical_ = Align::Center;
+    Size room_;
+    /// What the player types keeps its size and its end in view, and is not checked.
+    bool isInput_ = false;
+    bool awaitsCheck_ = false;
+    std::string lastReported_;
+    mutable Ref<const TextLayout> layout_;
 };
 
 /// A picture with a title, touchable from the start.
@@ -76,12 +147,30 @@ public:
     void loadTextures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     /// Not a child: it keeps to the button's box.
     Text& title();
+
+    void setSize(Size size) override;
+    Ref<Node> clone() const override;
+
+protected:
+    void paint(Painter& painter) const override;
+
+private:
+    Ref<Texture> pressedTexture_;
+    Ref<Texture> disabledTexture_;
 };
 
 /// A box that is empty or of one colour.
 class Panel : public Widget {
 public:
     void setFill(std::optional<Color> fill);
+
+    Ref<Node> clone() const override;
+
+protected:
+    void paint(Painter& painter) const override;
+
+private:
+    std::optional<Color> fill_;
 };
 
 } // namespace engine
