@@ -18,6 +18,8 @@ struct Settings {
     Links links;
     /// The address of the folder that holds the four archives; empty for those that came with the game.
     std::string archives;
+    /// The entry that the numeric keypad keeps.
+    std::string passcode = "284639";
 };
 
 Settings& settings();

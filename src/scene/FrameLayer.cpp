@@ -104,16 +104,16 @@ void FrameLayer::createButtons() {
 }
 
 void FrameLayer::hiddenButtons() {
-    yesButton->hide();
-    noButton->hide();
-    closeButton->hide();
-    frameNode->child(Names::FRAME).hide();
+    yesButton->setVisible(false);
+    noButton->setVisible(false);
+    closeButton->setVisible(false);
+    frameNode->child(Names::FRAME).setVisible(false);
     messageText_.setY(frameNode->size().height / 2);
 }
 
 void FrameLayer::hiddenNoButton() {
-    noButton->hide();
-    closeButton->hide();
+    noButton->setVisible(false);
+    closeButton->setVisible(false);
     yesButton->setX(frameNode->size().width / 2);
     yesButton->title().setText(EN_OK);
     yesButton->loadTextures(TICK_BUTTON);
@@ -132,7 +132,7 @@ bool FrameLayer::showLettering(std::string_view message) {
     bool found = false;
     for (const Lettering& lettering : LETTERINGS) {
         if (message == sentence(lettering.sentence)) {
-            frameNode->child(lettering.node).show();
+            frameNode->child(lettering.node).setVisible(true);
             found = true;
         }
     }

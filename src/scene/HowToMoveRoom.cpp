@@ -39,8 +39,8 @@ void HowToMoveRoom::init() {
 
 void HowToMoveRoom::localize() {
     Dialog::setLabel(page_, Sentences::HowToMove);
-    page_.child("label").show();
-    page_.child("label_Image").hide();
+    page_.child("label").setVisible(true);
+    page_.child("label_Image").setVisible(false);
 }
 
 void HowToMoveRoom::leave() {

@@ -49,7 +49,7 @@ void MemoLayer::init() {
     update(0);
     scheduleUpdate();
     setX(WIDTH);
-    hide();
+    setVisible(false);
     show();
 }
 
@@ -80,7 +80,7 @@ void MemoLayer::createEditBox() {
     editBox_->setAnchor({0, 1});
     editBox_->setMaxLength(1000);
     editBox_->setDelegate(this);
-    editBox_->hide();
+    editBox_->setVisible(false);
     Text& typed = editBox_->label();
     typed.setFont(font);
     typed.setFontSize(note_.fontSize());
@@ -116,7 +116,7 @@ void MemoLayer::show() {
 void MemoLayer::close() {
     MemoManager::getInstance()->opened = false;
     slide(WIDTH, 0, [this] {
-        hide();
+        setVisible(false);
         if (!GameManager::getInstance()->isMenuLayer()) {
             NativeLauncher::showHeaderBanner();
         }
@@ -181,18 +181,18 @@ void MemoLayer::onTouchEnded(const Touch& touch) {
 }
 
 void MemoLayer::editBoxEditingDidBegin(EditBox& box) {
-    typingOverlay_.show();
+    typingOverlay_.setVisible(true);
     typingOverlay_.setOpacity(0);
     typingOverlay_.run(act::fadeIn(0.2f));
-    box.show();
-    note_.hide();
+    box.setVisible(true);
+    note_.setVisible(false);
     typing_ = true;
 }
 
 void MemoLayer::editBoxEditingDidEnd(EditBox& box) {
-    box.hide();
-    typingOverlay_.hide();
-    note_.show();
+    box.setVisible(false);
+    typingOverlay_.setVisible(false);
+    note_.setVisible(true);
     note_.setText(box.text());
     note_.setScale(NOTE_HEIGHT / std::max(NOTE_HEIGHT, note_.textSize().height));
     after(0.1f, [this] { typing_ = editBox_->isEditing(); });
