@@ -1,0 +1,170 @@
+#include "EngineTest.h"
+
+#include "engine/Layout.h"
+#include "engine/ParticleSystem.h"
+#include "engine/TextLayout.h"
+
+namespace engine {
+namespace {
+
+using Look = EngineTest;
+
+std::string errorOf(const Callback& work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST_F(Look, OpacityAndTintCascadeUnlessSwitchedOff) {
+    Node& parent = add();
+    Node& child = parent.addChild(make<ImageView>("a.png"));
+    parent.setOpacity(51);
+    parent.setColor({255, 0, 0});
+    child.setOpacity(100);
+    EXPECT_EQ(game->frame().at(0).opacity, 20);
+    EXPECT_EQ(game->frame().at(0).color, (Color{255, 0, 0}));
+    parent.setCascadeOpacity(false);
+    parent.setCascadeColor(false);
+    EXPECT_EQ(game->frame().at(0).opacity, 100);
+    EXPECT_EQ(game->frame().at(0).color, WHITE);
+}
+
+TEST_F(Look, RotationIsClockwiseAboutTheAnchor) {
+    Node& node = add<ImageView>("a.png");
+    node.setRotation(90);
+    EXPECT_LT((node.toWorld().apply({50, 100}) - Vec2{50, 0}).length(), 0.001);
+}
+
+TEST_F(Look, PicturesAreReadWhenDrawnAndSurviveTheCache) {
+    auto& image = add<ImageView>();
+    image.setSize({10, 10});
+    image.loadTexture("a.png");
+    step();
+    EXPECT_EQ(fake.decoded, 0);
+    const DrawList before = game->frame();
+    textures().removeUnused();
+    image.loadTexture("a.png");
+    EXPECT_EQ(game->frame(), before);
+    EXPECT_EQ(fake.decoded, 1);
+
+    image.loadTexture("nothing.png");
+    expectOneError("nothing.png");
+    EXPECT_TRUE(game->frame().empty());
+}
+
+TEST_F(Look, ASheetKeepsItsPicturesUntilItIsRemoved) {
+    put("Sheet.plist", R"(["a.png", "b.png"])");
+    textures().loadAsync("Sheet.plist", note("loaded"));
+    EXPECT_EQ(notes, Strings{});
+    step();
+    EXPECT_EQ(notes, Strings{"loaded"});
+    textures().addSpriteFrames("Sheet.plist");
+    textures().removeUnused();
+    make<ImageView>("a.png");
+    EXPECT_EQ(fake.decoded, 2);
+    textures().removeSpriteFrames("Sheet.plist");
+    textures().removeUnused();
+    make<ImageView>("a.png");
+    EXPECT_EQ(fake.decoded, 3);
+}
+
+TEST_F(Look, LayoutsIncludeOthersAndNameWhatIsMissing) {
+    put("Wall.csb", R"({"children": [{"name": "front", "size": [100, 100], "anchor": [0, 0], "position": [0, 200],
+        "picture": {"file": "a.png", "rect": [-10, 0, 120, 50]}, "children": [
+        {"name": "ok", "kind": "button", "touchable": true, "hidden": true, "tag": 3, "text": {"string": "OK"}}]}]})");
+    put("Room.csb", R"({"size": [640, 1385], "children": [{"name": "wall", "include": "Wall.csb"}]})");
+    put("Broken.csb", R"({"children": [{"size": 3}]})");
+    Node& root = scene().addChild(loadLayout("Room.csb"));
+    auto& wall = root.child<ImageView>("wall");
+    EXPECT_EQ(wall.boundsIn(root), (Rect{0, 200, 100, 100}));
+    EXPECT_FALSE(wall.isTouchEnabled());
+
+    const Ref<Node> copy = wall.clone();
+    auto& button = copy->child<Button>("ok");
+    EXPECT_EQ(button.title().text(), "OK");
+    EXPECT_TRUE(button.isTouchEnabled() && !button.isVisible() && button.tag() == 3);
+
+    wall.setSize({200, 100});
+    EXPECT_EQ(drawn<DrawImage>().at(0).target, (Rect{-20, 0, 240, 50}));
+    wall.loadTexture("b.png");
+    EXPECT_EQ(drawn<DrawImage>().at(0).target, (Rect{0, 0, 200, 100}));
+
+    EXPECT_EQ(errorOf([&] { root.child("wall/key"); }), "the node \"wall/key\" is missing in the layout Room.csb");
+    EXPECT_EQ(errorOf([&] { wall.child<Text>("ok"); }), "the node \"ok\" is of another kind in the layout Wall.csb");
+    EXPECT_EQ(errorOf([] { loadLayout("None.csb"); }), "missing layout None.csb");
+    EXPECT_TRUE(errorOf([] { loadLayout("Broken.csb"); }).starts_with("broken layout Broken.csb"));
+}
+
+TEST_F(Look, TextWrapsByItsScript) {
+    const std::pair<const char*, Strings> cases[] = {
+        {"a hot spring", {"a hot", "sprin", "g"}},
+        {"ab cd ef", {"ab cd", "ef"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"温泉に入る宿", {"温泉に入る", "宿"}},
+        {"温泉に入る。", {"温泉に入", "る。"}},
+        {"温泉の宿「月」", {"温泉の宿", "「月」"}},
+        {"온천에 들어가다", {"온천에", "들어가다"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        Strings lines;
+        for (const TextLayout::Line& line : TextLayout::wrap(text, "font", 10, 50).lines) {
+            lines.push_back(line.text);
+        }
+        EXPECT_EQ(lines, expected);
+    }
+}
+
+TEST_F(Look, TextShrinksToFitAndReportsWhatAPlayerWouldMiss) {
+    auto& text = add<Text>("onsen", "", 20);
+    EXPECT_EQ(text.size(), (Size{100, 20}));
+    text.setSize({81, 20});
+    step();
+    EXPECT_FLOAT_EQ(drawn<DrawText>().at(0).fontSize, 16);
+
+    text.setText("much too long");
+    text.setVisible(false);
+    step();
+    EXPECT_EQ(errors, Strings{});
+    text.setVisible(true);
+    step(3);
+    expectOneError("does not fit");
+
+    add<Button>().title().setText("☃");
+    step(3);
+    expectOneError("lacks");
+}
+
+TEST_F(Look, AFireworkOpensIntoItsShapeAndLeavesTheGamesDiceAlone) {
+    put("square.plist", R"({"picture": "a.png", "burst": 8, "life": 4, "speed": 400, "drag": 4,
+                            "shape": [[[1, 1], [1, -1], [-1, -1], [-1, 1], [1, 1]]]})");
+    add<ParticleSystem>("square.plist");
+    step(180);
+    const DrawList sparks = game->frame();
+    ASSERT_EQ(sparks.size(), 8u);
+    for (const DrawCommand& spark : sparks) {
+        EXPECT_NEAR(std::max(std::abs(spark.toWorld.tx), std::abs(spark.toWorld.ty)), 100, 0.1);
+    }
+    const std::uint32_t afterSparks = game->random();
+    game.emplace(fake, Director::Setup{folder, folder, 1});
+    EXPECT_EQ(game->random(), afterSparks);
+}
+
+TEST_F(Look, StoppedParticlesPlayOut) {
+    put("steam.plist", R"({"picture": "a.png", "rate": 10, "life": 1})");
+    auto& steam = add<ParticleSystem>("steam.plist");
+    step(123);
+    EXPECT_EQ(game->frame().size(), 10u);
+    steam.stopSystem();
+    step(30);
+    EXPECT_FALSE(steam.isEmitting());
+    EXPECT_EQ(game->frame().size(), 5u);
+    steam.resetSystem();
+    step();
+    EXPECT_EQ(game->frame().size(), 1u);
+}
+
+} // namespace
+} // namespace engine
