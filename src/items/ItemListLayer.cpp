@@ -144,6 +144,8 @@ void ItemListLayer::setVisible(Items type, bool visible) {
 }
 
 void ItemListLayer::hidden(bool visible) {
+    // A mini-game has a bar of its own, which lies under this one.
+    menuButton_->parent()->child("board").setVisible(visible);
     for (const Slot& slot : slots_) {
         slot.button->setVisible(visible && slot.item() != Items::None);
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "minigames/GameLayer.h"
+#include "minigames/HanoiBoard.h"
+
+/// The wooden buckets by the open-air bath, to be stacked on the last of three stools. They hide the match box.
+class TowerOfHanoi final : public Screen<TowerOfHanoi, GameLayer> {
+public:
+    static constexpr const char* LAYER_NAME = "TowerOfHanoi.csb";
+
+private:
+    void build() override;
+    void fitView() override;
+    void restart() override;
+    void giveHint() override;
+    void clearAnimation() override;
+
+    void setup();
+    void setupTouchEvent(int peg);
+    void up(int disk);
+    void cancel();
+    void put(int peg);
+
+    std::string levelName() const { return numbered("TowerOfHanoi", level); }
+    engine::Node& heldDisk() const;
+    engine::Widget& pegArea(int peg) const;
+
+    HanoiBoard board_ = HanoiBoard::start();
+    engine::Node* boardNode_ = nullptr;
+    std::optional<int> held_;
+};
