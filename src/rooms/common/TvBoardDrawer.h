@@ -8,7 +8,5 @@ protected:
     explicit TvBoardDrawer(float closeScale = 0.9229f, float openScale = 1.0355f) : DrawerSet(closeScale, openScale) {}
 
     void addBay(Drawer drawer, engine::Callback onCompartmentOpens = {});
-
-private:
     void onDrawerMoves(bool opening) override;
 };

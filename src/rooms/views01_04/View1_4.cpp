@@ -1,5 +1,7 @@
 #include "rooms/views01_04/View1_4.h"
 
+#include "rooms/views01_04/TvBoard1.h"
+
 void View1_4::build() {
     setupFrontObjects();
     setupRightObjects();
@@ -7,7 +9,9 @@ void View1_4::build() {
     setupLeftObjects();
 }
 
-void View1_4::setupFrontObjects() {}
+void View1_4::setupFrontObjects() {
+    opens<TvBoard1>("front/tvBoard");
+}
 
 void View1_4::setupRightObjects() {}
 

@@ -1,0 +1,33 @@
+#include "rooms/views01_04/Bonsai1.h"
+
+#include "host/NativeLauncher.h"
+
+using namespace engine;
+
+void Bonsai1::build() {
+    offers(Items::Screwdriver, "item");
+    accepts(Items::Scissors, "touch", [this] { cut(); });
+    if (NativeLauncher::isTablet()) {
+        front().setY(front().y() + 20);
+    }
+}
+
+void Bonsai1::loadLayer() {
+    showIf("item", used(Items::Scissors) && !got(Items::Screwdriver));
+    showIf("driver", !used(Items::Scissors));
+    showIf("tissue", !done(Conditions::TissuesPulled));
+}
+
+void Bonsai1::cut() {
+    consume(Items::Scissors);
+    cutScene(5);
+    playEffect(Sounds::GREATE);
+    animate("action", act::fadeIn(1));
+    after(2, [this] {
+        curtain([this] {
+            playEffect(Sounds::SCISSORS);
+            hide("action");
+            loadLayer();
+        });
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rooms/common/TvBoardDrawer.h"
+
+/// The bay with the writing things.
+class Drawer1_4 final : public Screen<Drawer1_4, TvBoardDrawer> {
+public:
+    static constexpr auto LAYER_NAME = "Drawer1_4.csb";
+
+    void loadLayer() override { showIf("tissue", !done(Conditions::TissuesPulled)); }
+
+private:
+    void build() override { addBay({}); }
+};
