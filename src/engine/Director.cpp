@@ -47,7 +47,7 @@ struct Fade {
 
 struct Director::State {
     explicit State(const Setup& setup)
-        : files(setup.contentRoot, setup.writableFolder), store(files.writablePath() + "store.json"),
+        : files(setup.contentRoot, setup.writableFolder), store(files.writablePath() + Store::FILE_NAME),
           random(setup.seed) {}
 
     Ticks now() const { return runtime.scheduler.now(); }

@@ -111,6 +111,7 @@ public:
     void setOpacity(Opacity opacity) { opacity_ = opacity; }
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
+    bool cascadesOpacity() const { return cascadeOpacity_; }
     void setCascadeOpacity(bool cascade) { cascadeOpacity_ = cascade; }
     void setCascadeColor(bool cascade) { cascadeColor_ = cascade; }
     /// Cuts what is within the node to its box, for drawing and for touches.

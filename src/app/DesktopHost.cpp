@@ -1,0 +1,53 @@
+#include "app/DesktopHost.h"
+
+#include "app/SkipControl.h"
+#include "core/Singleton.h"
+#include "engine/Log.h"
+#include "host/Host.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string writableFolder(const std::string& folder) {
+    if (!engine::Files::createFolder(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw engine::Error("Cannot write to the data folder " + folder);
+    }
+    return fs::canonical(folder).string();
+}
+
+} // namespace
+
+std::string DesktopHost::contentRoot() {
+    const auto root = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share" / "tressolin";
+    if (!fs::is_directory(root / "res")) {
+        throw engine::Error("Cannot find the game's content in " + root.string());
+    }
+    return root.string();
+}
+
+DesktopHost::DesktopHost(engine::Backend& backend, const Options& options) {
+    host::define(host::IS_TABLET, [tablet = options.tablet] { return tablet; });
+    host::define(host::GET_FRAME_OUT_HEIGHT, [&backend] {
+        const auto view = backend.viewSize();
+        return (FULL_VIEW.height - view.height * FULL_VIEW.width / view.width) / 2;
+    });
+    host::define(host::JUMP_URL, [open = options.openInBrowser](const std::string& link) {
+        if (open && (link.starts_with("http://") || link.starts_with("https://"))) {
+            open(link);
+        }
+    });
+    host::define(host::CREATE_VIEW, SkipControl::showOverMovie);
+    director_ = std::make_unique<engine::Director>(
+        backend, engine::Director::Setup{contentRoot(), writableFolder(options.dataFolder), options.seed});
+}
+
+DesktopHost::~DesktopHost() {
+    director_.reset();
+    destroySingletons();
+    host::forgetMethods();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/GameApplication.h"
+
+/// The application around the game: it owns the director, and answers what the game asks of its host.
+class DesktopHost {
+public:
+    struct Options {
+        std::string dataFolder;
+        std::uint32_t seed = 0;
+        bool tablet = false;
+        std::function<void(const std::string&)> openInBrowser;
+    };
+
+    static constexpr engine::Size FULL_VIEW{640, 1385};
+    /// 9:16.
+    static constexpr engine::Size PHONE_VIEW{640, 1136};
+    static constexpr engine::Size TABLET_VIEW{640, 1065};
+
+    /// Beside the executable's folder. Throws an Error when it is not there.
+    static std::string contentRoot();
+
+    /// Throws an Error when the data folder cannot be written. The game is not launched yet.
+    DesktopHost(engine::Backend& backend, const Options& options);
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+    ~DesktopHost();
+
+    engine::Director& director() { return *director_; }
+    engine::Application& application() { return application_; }
+
+private:
+    std::unique_ptr<engine::Director> director_;
+    GameApplication application_;
+};

@@ -1,0 +1,102 @@
+#include "app/DesktopHost.h"
+#include "engine/Log.h"
+#include "engine/backend/DesktopBackend.h"
+#include "engine/backend/DesktopLoop.h"
+#include "host/Settings.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int BAD_USAGE = 2;
+
+struct Options {
+    std::string language;
+    std::string dataFolder;
+    bool tablet = false;
+    bool verbose = false;
+};
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string userLocale() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (auto locale = environment(name); !locale.empty()) {
+            return locale;
+        }
+    }
+    return {};
+}
+
+std::string userDataFolder() {
+    if (const auto data = environment("XDG_DATA_HOME"); data.starts_with('/')) {
+        return data + "/tressolin";
+    }
+    if (const auto home = environment("HOME"); !home.empty()) {
+        return home + "/.local/share/tressolin";
+    }
+    throw engine::Error("HOME is not set: name a folder for the saved game with --data-dir");
+}
+
+void describe(CLI::App& command, Options& options) {
+    command.set_version_flag("--version", "Tressolin " TRESSOLIN_VERSION);
+    command.add_option("--language", options.language, "The language of the texts (default: that of the locale)")
+        ->check(CLI::IsMember({"en", "ja", "ko", "zh"}));
+    command.add_flag("--tablet", options.tablet, "Use the tablet layout");
+    command.add_option("--data-dir", options.dataFolder, "Where the game is saved (default: ~/.local/share/tressolin)")
+        ->type_name("DIR");
+    command
+        .add_option("--archives", host::settings().archives,
+                    "Fetch sound, fonts and pictures from this server (default: those that came with the game)")
+        ->type_name("URL");
+    command.add_flag("--verbose", options.verbose, "Print the whole log, not only errors");
+}
+
+void play(const Options& options) {
+    if (options.verbose) {
+        engine::setLogSink([](engine::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    }
+    engine::DesktopBackend backend({
+        .title = "Tressolin",
+        .iconPath = DesktopHost::contentRoot() + "/res/icon.png",
+        .shape = options.tablet ? DesktopHost::TABLET_VIEW : DesktopHost::PHONE_VIEW,
+        .greatestHeight = (options.tablet ? DesktopHost::TABLET_VIEW : DesktopHost::FULL_VIEW).height,
+        .language = engine::languageOf(options.language.empty() ? userLocale() : options.language),
+    });
+    DesktopHost host(backend, {
+                                  .dataFolder = options.dataFolder.empty() ? userDataFolder() : options.dataFolder,
+                                  .seed = std::random_device()(),
+                                  .tablet = options.tablet,
+                                  .openInBrowser = engine::DesktopBackend::openInBrowser,
+                              });
+    host.application().applicationDidFinishLaunching();
+    engine::runDesktopLoop(backend, host.director(), host.application());
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App command("Tressolin: an escape game in a hot-spring inn.", "tressolin");
+    describe(command, options);
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return command.exit(request);
+    }
+    play(options);
+    return EXIT_SUCCESS;
+} catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "tressolin: %s (see --help)\n", error.what());
+    return BAD_USAGE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tressolin: %s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,110 @@
+#include "engine/backend/DesktopBackend.h"
+
+#include "engine/Log.h"
+#include "engine/backend/Http.h"
+#include "engine/backend/Window.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+int whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+/// The largest centred box of this shape. It fills the window where a bar would be only a sliver.
+PixelBox fit(Size shape, Size window) {
+    const float scale = std::min(window.width / shape.width, window.height / shape.height);
+    const int barX = static_cast<int>((window.width - shape.width * scale) / 2);
+    const int barY = static_cast<int>((window.height - shape.height * scale) / 2);
+    return {barX, barY, whole(window.width) - barX, whole(window.height) - barY};
+}
+
+} // namespace
+
+DesktopBackend::DesktopBackend(const Options& options)
+    : options_(options), window_(std::make_unique<Window>(options.title, options.shape, options.iconPath)),
+      mixer_(MixerAudio::open()) {}
+
+DesktopBackend::~DesktopBackend() = default;
+
+Size DesktopBackend::viewSize() const {
+    const Size window = window_->pixelSize();
+    const float height = std::floor(options_.shape.width * window.height / window.width);
+    return {options_.shape.width, std::max(options_.shape.height, std::min(height, options_.greatestHeight))};
+}
+
+std::int64_t DesktopBackend::wallClock() const {
+    return std::time(nullptr);
+}
+
+void DesktopBackend::keepScreenOn() {
+    SDL_DisableScreenSaver();
+}
+
+void DesktopBackend::showMessageBox(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), window_->handle()) != 0) {
+        logError("Cannot show \"%s\": %s", title.c_str(), SDL_GetError());
+    }
+}
+
+void DesktopBackend::setTextInput(std::optional<Rect> box) {
+    if (!box) {
+        SDL_StopTextInput();
+        return;
+    }
+    const Rect place = toPointer_.bounds(*box);
+    const SDL_Rect candidates{whole(place.x), whole(place.y), whole(place.width), whole(place.height)};
+    SDL_SetTextInputRect(&candidates);
+    SDL_StartTextInput();
+}
+
+Audio& DesktopBackend::audio() {
+    return mixer_ ? static_cast<Audio&>(*mixer_) : silence_;
+}
+
+void DesktopBackend::httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) {
+    const auto response = std::make_shared<HttpResponse>();
+    downloader_.add([url, response](const std::stop_token& stop) { *response = fetch(url, stop); },
+                    [response, done = std::move(done)] { done(*response); });
+}
+
+void DesktopBackend::runAsync(std::function<void()> work, std::function<void()> done) {
+    loader_.add([work = std::move(work)](const std::stop_token&) { work(); }, std::move(done));
+}
+
+void DesktopBackend::poll() {
+    if (mixer_) {
+        mixer_->poll();
+    }
+    loader_.poll();
+    downloader_.poll();
+}
+
+void DesktopBackend::present(DrawList frame, const Rect& visible) {
+    Shown next{std::move(frame), visible, window_->pixelSize()};
+    if (shown_ == next) {
+        return;
+    }
+    const PixelBox viewport = fit(visible.size(), next.window);
+    const float perPixel = 1 / window_->density();
+    toPointer_ = Transform{.a = perPixel, .d = perPixel} * worldToPixels(visible, viewport);
+    window_->show(toMeshes(next.frame, visible, viewport, fonts()));
+    shown_ = std::move(next);
+}
+
+void DesktopBackend::setSoundSuspended(bool suspended) {
+    if (mixer_) {
+        mixer_->setSuspended(suspended);
+    }
+}
+
+void DesktopBackend::openInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        logError("Cannot open %s: %s", url.c_str(), SDL_GetError());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/backend/CommonBackend.h"
+#include "engine/backend/MixerAudio.h"
+#include "engine/backend/SilentAudio.h"
+#include "engine/backend/Worker.h"
+
+namespace engine {
+
+class Window;
+
+/// A window, the sound device and the real clock. DesktopLoop plays a game on it.
+class DesktopBackend : public CommonBackend {
+public:
+    struct Options {
+        std::string title;
+        std::string iconPath;
+        /// The window opens at this shape. A wider one has bars at its sides.
+        Size shape;
+        /// A taller window shows more, up to this height in the units of `shape`.
+        float greatestHeight = 0;
+        Language language = Language::English;
+    };
+
+    /// Throws an Error when there is no display.
+    explicit DesktopBackend(const Options& options);
+    ~DesktopBackend() override;
+
+    /// In the units of Options::shape.
+    Size viewSize() const override;
+    Language language() const override { return options_.language; }
+    std::int64_t wallClock() const override;
+    void keepScreenOn() override;
+    void showMessageBox(const std::string& title, const std::string& message) override;
+    void setTextInput(std::optional<Rect> box) override;
+    Audio& audio() override;
+    void httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) override;
+    void runAsync(std::function<void()> work, std::function<void()> done) override;
+    void poll() override;
+
+    /// Shows the part `visible` of the world, unless that is what the window shows already.
+    void present(DrawList frame, const Rect& visible);
+    /// The window has lost what it showed.
+    void invalidate() { shown_.reset(); }
+    /// From the pointer's coordinates, by the last frame.
+    Vec2 toWorld(Vec2 pointer) const { return toPointer_.inverse().apply(pointer); }
+    void setSoundSuspended(bool suspended);
+    /// Hands the address to the user's browser.
+    static void openInBrowser(const std::string& url);
+
+private:
+    struct Shown {
+        DrawList frame;
+        Rect visible;
+        Size window;
+        bool operator==(const Shown&) const = default;
+    };
+
+    Options options_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<MixerAudio> mixer_;
+    SilentAudio silence_;
+    std::optional<Shown> shown_;
+    Transform toPointer_;
+    Worker loader_;
+    Worker downloader_{4};
+};
+
+} // namespace engine

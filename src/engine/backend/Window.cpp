@@ -1,0 +1,140 @@
+#include "engine/backend/Window.h"
+
+#include "engine/Log.h"
+#include "engine/backend/Surface.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Leaves room for the window's frame.
+constexpr float SHARE_OF_DISPLAY = 0.9f;
+constexpr int SMALLEST_SIDE = 240;
+
+Error failure(const std::string& what) {
+    return Error(what + ": " + SDL_GetError());
+}
+
+SDL_BlendMode toBlendMode(Mesh::Blend blend) {
+    if (blend == Mesh::Blend::Replace) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return blend == Mesh::Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+} // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+
+    // Left to itself, SDL would settle for a driver that shows nothing.
+    std::string drivers;
+    if (SDL_getenv("DISPLAY")) {
+        drivers += "x11,";
+    }
+    if (SDL_getenv("WAYLAND_DISPLAY")) {
+        drivers += "wayland,";
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, (drivers + "KMSDRM").c_str());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        SDL_Quit();
+        throw Error("Cannot open a window: there is no display");
+    }
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, Size shape, const std::string& iconPath) {
+    SDL_Rect display{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const float aspect = shape.width / shape.height;
+    const float height = std::floor(SHARE_OF_DISPLAY *
+                                    std::min(static_cast<float>(display.h), static_cast<float>(display.w) / aspect));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(std::ceil(height * aspect)), static_cast<int>(height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window_) {
+        throw failure("Cannot open a window");
+    }
+    renderer_.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) {
+        throw failure("Cannot draw in the window");
+    }
+    SDL_SetWindowMinimumSize(handle(), SMALLEST_SIDE, SMALLEST_SIDE);
+    if (const auto icon = loadPixels(iconPath)) {
+        SDL_SetWindowIcon(handle(), asSurface(*icon).get());
+    }
+    SDL_ShowWindow(handle());
+}
+
+Size Window::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(handle(), &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+float Window::density() const {
+    int width = 0;
+    SDL_GetWindowSize(handle(), &width, nullptr);
+    return pixelSize().width / static_cast<float>(std::max(width, 1));
+}
+
+void Window::show(const std::vector<Mesh>& meshes) {
+    std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    for (const auto& mesh : meshes) {
+        draw(mesh);
+    }
+    SDL_RenderPresent(renderer_.get());
+}
+
+SDL_Texture* Window::textureOf(const Ref<Pixels>& pixels) {
+    const auto [entry, isNew] = textures_.try_emplace(pixels);
+    auto& texture = entry->second;
+    if (isNew) {
+        texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                        pixels->width, pixels->height));
+        if (!texture) {
+            logError("Cannot show a picture of %d by %d: %s", pixels->width, pixels->height, SDL_GetError());
+        }
+    }
+    if (texture && !pixels->data.empty()) {
+        const auto uploaded = std::exchange(pixels->data, {});
+        SDL_UpdateTexture(texture.get(), nullptr, uploaded.data(), pixels->width * 4);
+    }
+    return texture.get();
+}
+
+void Window::draw(const Mesh& mesh) {
+    SDL_Texture* texture = nullptr;
+    if (!mesh.texture) {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), toBlendMode(mesh.blend));
+    } else if (texture = textureOf(mesh.texture); texture) {
+        SDL_SetTextureBlendMode(texture, toBlendMode(mesh.blend));
+    } else {
+        return;
+    }
+    const SDL_Color color{mesh.color.r, mesh.color.g, mesh.color.b, mesh.opacity};
+    const auto& first = mesh.vertices.front();
+    for (const auto& clip : mesh.clips) {
+        const SDL_Rect box{clip.left, clip.top, clip.width(), clip.height()};
+        SDL_RenderSetClipRect(renderer_.get(), &box);
+        SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof first, &color, 0, &first.uv.x,
+                              sizeof first, static_cast<int>(mesh.vertices.size()), nullptr, 0, 0);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/backend/Handle.h"
+#include "engine/backend/Mesh.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace engine {
+
+/// A resizable window that shows meshes.
+class Window {
+public:
+    /// Opens at this shape, as large as suits the display. Throws an Error when it cannot.
+    Window(const std::string& title, Size shape, const std::string& iconPath);
+
+    SDL_Window* handle() const { return window_.get(); }
+    Size pixelSize() const;
+    /// Pixels to one unit of the pointer's coordinates: more than 1 on some high-density displays.
+    float density() const;
+    void show(const std::vector<Mesh>& meshes);
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    SDL_Texture* textureOf(const Ref<Pixels>& pixels);
+    void draw(const Mesh& mesh);
+
+    Video video_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    /// Kept here and not with the pixels, which may outlive the window.
+    std::map<std::weak_ptr<Pixels>, Handle<SDL_Texture, SDL_DestroyTexture>, std::owner_less<>> textures_;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+/// Does work on threads of its own. Its end drops the work that has not begun, and asks the rest to stop.
+class Worker {
+public:
+    using Work = std::function<void(const std::stop_token&)>;
+
+    Worker() : Worker(1) {}
+    explicit Worker(int threads);
+
+    void add(Work work, std::function<void()> done);
+    /// Runs `done` for the work that has finished, or throws what the work threw.
+    void poll();
+
+private:
+    struct Job {
+        Work work;
+        std::function<void()> done;
+        std::exception_ptr failure;
+    };
+
+    void serve(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> waiting_;
+    std::vector<Job> finished_;
+    std::vector<std::jthread> threads_;
+};
+
+} // namespace engine

@@ -1,0 +1,192 @@
+#include "replay/Interpreter.h"
+
+#include "app/Screens.h"
+#include "core/CsvManager.h"
+#include "core/Records.h"
+#include "replay/Expectations.h"
+#include "replay/Screen.h"
+#include "scene/GameScene.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace replay {
+namespace {
+
+Place readPlace(Words& words) {
+    return Place(words.next("a place"));
+}
+
+template <class Id>
+std::string rowOf(Id id) {
+    return std::to_string(static_cast<int>(id));
+}
+
+} // namespace
+
+void Interpreter::execute(std::string_view line) {
+    Words words(line);
+    player_.setPatient(!words.take("now"));
+    const auto verb = words.next("a command");
+    if (verb == "allow") {
+        game_.allowError(words.text());
+    } else if (verb == "expect") {
+        expect(words);
+    } else if (!game_.isLaunched()) {
+        if (!prepare(verb, words)) {
+            throw Failure('"' + verb + "\" is no command for a game that is not running");
+        }
+    } else if (!control(verb, words) && !gesture(verb, words)) {
+        throw Failure('"' + verb + "\" is no command for a running game");
+    }
+    words.expectEnd();
+    game_.checkLog();
+}
+
+bool Interpreter::prepare(const std::string& verb, Words& words) {
+    if (verb == "given") {
+        give(words);
+    } else if (verb == "set") {
+        set(words);
+    } else if (verb == "launch") {
+        game_.launch();
+    } else if (verb == "resume") {
+        game_.launch();
+        player_.enterPlayScene();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Interpreter::control(const std::string& verb, Words& words) {
+    if (verb == "wait") {
+        game_.wait(words.nextNumber("seconds"));
+    } else if (verb == "shot") {
+        shoot(words.text());
+    } else if (verb == "tree") {
+        screen::printTree(std::cout);
+    } else if (verb == "open") {
+        open(words.next("a class"));
+    } else if (verb == "listen") {
+        firstSound_ = game_.backend().audio().played().size();
+    } else if (verb == "background" || verb == "foreground") {
+        game_.setInBackground(verb == "background");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Interpreter::gesture(const std::string& verb, Words& words) {
+    if (verb == "tap") {
+        const auto place = readPlace(words);
+        for (int times = words.empty() ? 1 : static_cast<int>(words.nextNumber("a count")); times > 0; --times) {
+            player_.tap(place);
+        }
+    } else if (verb == "select") {
+        player_.tap(Place(readItem(words)));
+    } else if (verb == "drag" || verb == "drop") {
+        player_.press(verb == "drag" ? readPlace(words) : Place(readItem(words)));
+        do {
+            player_.move(readPlace(words));
+        } while (!words.empty());
+        player_.release();
+    } else if (verb == "swipe") {
+        swipe(words.next("left, right or down"));
+    } else if (verb == "press") {
+        player_.press(readPlace(words));
+    } else if (verb == "move") {
+        player_.move(readPlace(words));
+    } else if (verb == "release") {
+        player_.release();
+    } else if (verb == "type") {
+        player_.type(words.text());
+    } else if (verb == "enter" || verb == "backspace") {
+        player_.pressKey(verb == "enter" ? engine::Key::Enter : engine::Key::Backspace);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Interpreter::give(Words& words) {
+    const auto flag = words.next("got, used or done");
+    if (flag != "got" && flag != "used" && flag != "done") {
+        throw Failure("expected got, used or done, found \"" + flag + '"');
+    }
+    do {
+        if (flag == "done") {
+            Condition::createWithId(rowOf(readCondition(words))).complate();
+            continue;
+        }
+        auto item = Item::createWithId(rowOf(readItem(words)));
+        item.obtainItem();
+        if (flag == "used") {
+            item.use();
+        }
+    } while (!words.empty());
+    CsvManager::getInstance()->saveAll();
+}
+
+void Interpreter::set(Words& words) {
+    auto& store = engine::store();
+    const auto key = words.next("a key");
+    const auto first = Words(words).next("a value");
+    if (first == "true" || first == "false") {
+        store.setBool(key, words.next("a value") == "true");
+    } else if (first.find_first_not_of("-0123456789") == std::string::npos) {
+        store.setInt(key, std::stoi(words.next("a value")));
+    } else {
+        store.setString(key, words.text());
+    }
+    store.flush();
+}
+
+void Interpreter::expect(Words& words) {
+    const auto expected = Words(words).text();
+    const bool negated = words.take("not");
+    const auto look = readExpectation(words, game_, firstSound_);
+    words.expectEnd();
+    const auto asExpected = [&] {
+        auto finding = look();
+        finding.holds = finding.holds != negated;
+        return finding;
+    };
+    game_.waitUntil(expected, asExpected, negated ? 0 : player_.patience());
+}
+
+void Interpreter::open(const std::string& name) {
+    auto* scene = GameScene::current();
+    if (!scene) {
+        throw Failure("expected the play scene, found " + screen::topClass());
+    }
+    auto layer = Screens::create(name);
+    if (!layer) {
+        throw Failure("no screen is named " + name);
+    }
+    scene->addObjectLayer(std::move(layer));
+    game_.step();
+}
+
+void Interpreter::shoot(const std::string& file) {
+    // Also without a picture, since building the frame finds missing and broken ones.
+    const auto frame = engine::director().frame();
+    if (shots_) {
+        const auto path = std::filesystem::absolute(std::filesystem::path(*shots_) / file);
+        engine::Files::createFolder(path.parent_path());
+        game_.backend().screenshot(frame, engine::director().visibleRect(), path);
+    }
+}
+
+void Interpreter::swipe(const std::string& way) {
+    if (way == "left" || way == "right") {
+        player_.swipe(way == "left" ? Player::Swipe::Left : Player::Swipe::Right);
+    } else if (way == "down") {
+        player_.swipe(Player::Swipe::Down);
+    } else {
+        throw Failure("expected left, right or down, found \"" + way + '"');
+    }
+}
+
+} // namespace replay

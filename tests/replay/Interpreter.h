@@ -1,0 +1,37 @@
+#pragma once
+
+#include "replay/Player.h"
+#include "replay/Script.h"
+
+namespace replay {
+
+/// Where `shot` puts its pictures; none to take no pictures.
+using ShotFolder = std::optional<std::string>;
+
+/// Carries out the lines of a script on one game.
+class Interpreter {
+public:
+    Interpreter(HeadlessGame& game, ShotFolder shots) : game_(game), player_(game), shots_(std::move(shots)) {}
+
+    void execute(std::string_view line);
+
+private:
+    // Each gives false when the verb is not one of its own.
+    bool prepare(const std::string& verb, Words& words);
+    bool control(const std::string& verb, Words& words);
+    bool gesture(const std::string& verb, Words& words);
+
+    void give(Words& words);
+    void set(Words& words);
+    void expect(Words& words);
+    void open(const std::string& name);
+    void shoot(const std::string& file);
+    void swipe(const std::string& way);
+
+    HeadlessGame& game_;
+    Player player_;
+    ShotFolder shots_;
+    std::size_t firstSound_ = 0;
+};
+
+} // namespace replay

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "replay/HeadlessGame.h"
+#include "replay/Place.h"
+
+namespace replay {
+
+/// A finger and a keyboard. Every gesture enters the game as the pointer's events do.
+class Player {
+public:
+    enum class Swipe { Left, Right, Down };
+
+    explicit Player(HeadlessGame& game) : game_(game) {}
+
+    /// A patient player waits until a touch would reach its target; for the other, it lands wherever it lands.
+    void setPatient(bool patient) { patient_ = patient; }
+    double patience() const { return patient_ ? HeadlessGame::PATIENCE_SECONDS : 0; }
+
+    void tap(const Place& place);
+    /// An untouchable node may be pressed too: many layers follow the finger themselves.
+    void press(const Place& place);
+    void move(const Place& place);
+    void release();
+    void swipe(Swipe way);
+    void type(std::string_view text);
+    void pressKey(engine::Key key);
+
+    /// From the launch, through the title, until the play scene takes input.
+    void enterPlayScene();
+
+private:
+    engine::Vec2 await(const Place& place, const std::function<std::optional<std::string>()>& obstacle);
+    void putDown(engine::Vec2 location);
+    void awaitTextBox();
+
+    HeadlessGame& game_;
+    bool patient_ = true;
+    /// In the world, while it is down.
+    std::optional<engine::Vec2> finger_;
+};
+
+} // namespace replay

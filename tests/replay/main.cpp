@@ -1,0 +1,34 @@
+#include "replay/Runner.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+int main(int argc, char** argv) try {
+    replay::Device device;
+    std::string script;
+    std::string language = "en";
+    std::string shots = ".";
+    bool noShots = false;
+
+    CLI::App command("Plays Tressolin by a script, without a window. See docs/replays.md.", "tressolin-replay");
+    command.add_option("SCRIPT", script, "The script")->required();
+    command.add_option("--language", language, "The device's language")->check(CLI::IsMember({"en", "ja", "ko", "zh"}));
+    command.add_flag("--tablet", device.tablet, "Play as a tablet");
+    command.add_option("--frame-out", device.frameOut, "What a phone cuts off above and below; 0 shows everything")
+        ->check(CLI::Range(0.0f, 160.0f))
+        ->capture_default_str();
+    command.add_option("--data-dir", device.dataFolder, "The saved game's folder (default: a fresh temporary one)");
+    command.add_option("--seed", device.seed, "The seed of the random numbers");
+    command.add_option("--shots", shots, "The folder for the pictures of `shot`")->capture_default_str();
+    command.add_flag("--no-shots", noShots, "Write no pictures");
+    command.add_flag("--verbose", device.verbose, "Print each line with its game time, and the game's log");
+    CLI11_PARSE(command, argc, argv);
+
+    device.language = engine::languageOf(language);
+    const bool passed = replay::run(replay::readScript(script), device, noShots ? replay::ShotFolder() : shots);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
+}
