@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <filesystem>
 
 using engine::Files;
 
@@ -32,23 +30,11 @@ constexpr std::array ARCHIVES{
     Archive{"texture.zip", "texture/Woodbag3 4.jpg"},
 };
 
-std::string fileUrl(const std::string& path) {
-    constexpr std::string_view HEX = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const unsigned char byte : std::filesystem::absolute(path).string()) {
-        if (std::isalnum(byte) || byte == '/') {
-            url += static_cast<char>(byte);
-        } else {
-            url += {'%', HEX[byte / 16], HEX[byte % 16]};
-        }
-    }
-    return url;
-}
-
 std::string addressOf(const Archive& archive) {
     const std::string& server = host::settings().archives;
     if (server.empty()) {
-        return fileUrl(engine::files().find(archive.name).value_or(archive.name));
+        const std::string shipped = std::string("archives/") + archive.name;
+        return "file://" + engine::files().find(shipped).value_or(shipped);
     }
     return server + (server.ends_with('/') ? "" : "/") + archive.name;
 }
