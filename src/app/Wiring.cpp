@@ -1,11 +1,13 @@
 #include "app/Wiring.h"
 
 #include "core/SceneManager.h"
+#include "core/SentenceManager.h"
 #include "items/BonusListLayer.h"
 #include "items/HintViewLayer.h"
 #include "items/ItemListLayer.h"
 #include "rooms/views01_04/View1_4.h"
 #include "scene/GameScene.h"
+#include "scene/ScriptChooser.h"
 
 namespace {
 
@@ -30,5 +32,6 @@ engine::Ref<GameScene> playScene() {
 } // namespace
 
 void wireGame() {
+    SentenceManager::setScriptChooser(&showScriptChooser);
     SceneManager::registerScene(SceneType::Play, &playScene);
 }

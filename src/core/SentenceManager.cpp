@@ -10,7 +10,7 @@ using Ombrik::Common::replaceString;
 
 namespace {
 
-void (*showScriptChooser)() = nullptr;
+void (*scriptChooser)() = nullptr;
 
 std::string downloaded(const char* font) {
     return engine::files().writablePath() + font;
@@ -23,7 +23,7 @@ bool hasArrived(const char* font) {
 }
 
 void SentenceManager::setScriptChooser(void (*show)()) {
-    showScriptChooser = show;
+    scriptChooser = show;
 }
 
 std::string SentenceManager::displayText(std::string_view cell) {
@@ -77,8 +77,8 @@ std::string SentenceManager::getFontName() const {
 }
 
 void SentenceManager::setupChineseLanguage() {
-    if (showScriptChooser) {
-        showScriptChooser();
+    if (scriptChooser) {
+        scriptChooser();
     }
 }
 

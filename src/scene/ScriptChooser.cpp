@@ -1,0 +1,36 @@
+#include "scene/ScriptChooser.h"
+
+#include "core/SceneManager.h"
+#include "core/SentenceManager.h"
+#include "engine/Director.h"
+#include "engine/Widget.h"
+#include "scene/FrameLayer.h"
+
+namespace {
+
+void offer(engine::Button& button, std::string_view title) {
+    button.title().setText(title);
+    button.loadTextures("frame_btn_orange.png");
+    button.setSize({190, 80});
+}
+
+void choose(const char* script) {
+    engine::store().setString(SentenceManager::LANGUAGE, script);
+    SceneManager::getInstance()->sceneWithFade(SceneType::Title);
+}
+
+}
+
+void showScriptChooser() {
+    const auto dialog = FrameLayer::createWithText(FrameLayer::FrameType::YesNo, "Select Language");
+    FrameLayer& frame = SceneManager::getInstance()->currentLayer->addChild(dialog);
+    offer(*frame.yesButton, "簡体");
+    offer(*frame.noButton, "繁体");
+    // Only an answer leads on from here.
+    frame.closeButton->setVisible(false);
+    frame.setTouchEvent([] { choose(SentenceManager::SIMPLIFIED); });
+    frame.setTouchEventNo([&frame] {
+        frame.close();
+        choose(SentenceManager::TRADITIONAL);
+    });
+}

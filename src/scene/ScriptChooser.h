@@ -1,0 +1,4 @@
+#pragma once
+
+/// Asks the player of a Chinese device for simplified or traditional characters, then goes on to the title.
+void showScriptChooser();

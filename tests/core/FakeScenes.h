@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Items.h"
+#include "core/PlayScene.h"
+#include "core/Records.h"
+#include "core/SceneManager.h"
+#include "support/GameTest.h"
+
+/// A play scene that only notes what it is asked.
+class FakePlayScene : public PlayScene {
+public:
+    class Bar : public Inventory {
+    public:
+        void addItem(Items type, bool) override { added.push_back(type); }
+        void removeItem(Items, bool) override { ++otherCalls; }
+        void setVisible(Items, bool) override { ++otherCalls; }
+        void hidden(bool) override { ++otherCalls; }
+        Items getCurrentItemType() const override { return Items::Mirror; }
+        void resetCurrentItem() override { ++otherCalls; }
+        int getCurrentItemCount() const override { return 1; }
+        engine::Vec2 getItemPosition(Items) const override { return {1, 1}; }
+        void showItemViewLayer(Items) override { ++otherCalls; }
+        void closeItemViewLayer() override { ++otherCalls; }
+        void loadTexture() override { ++otherCalls; }
+
+        std::vector<Items> added;
+        int otherCalls = 0;
+    };
+
+    Inventory& inventory() override { return bar; }
+    void showButtons() override { buttonsShown = true; }
+    void hiddenButtons() override { buttonsShown = false; }
+    void setTouchBlockEnabled(bool) override {}
+    void onContactBegin(const engine::Contact&) override {}
+    bool canHelpGame() const override { return gameCanHelp; }
+    void helpGame() override { ++gameHelped; }
+    void showHint(const Hint& hint) override { hints.push_back(hint.getHintId()); }
+
+    Bar bar;
+    bool buttonsShown = true;
+    bool gameCanHelp = false;
+    int gameHelped = 0;
+    std::vector<int> hints;
+};
+
+/// Has an empty title scene and the fake play scene.
+class SceneTest : public GameTest {
+protected:
+    SceneTest() {
+        SceneManager::registerScene(SceneType::Title, [] { return engine::make<Ombrik::Scene>(); });
+        SceneManager::registerScene(SceneType::Play, [] { return engine::make<FakePlayScene>(); });
+    }
+
+    static SceneManager& scenes() { return *SceneManager::getInstance(); }
+
+    static void enter(SceneType type) {
+        engine::director().runScene(scenes().scene(type));
+        engine::director().step();
+    }
+
+    static FakePlayScene& enterPlay() {
+        enter(SceneType::Play);
+        return dynamic_cast<FakePlayScene&>(*scenes().currentLayer);
+    }
+};

@@ -1,0 +1,98 @@
+#include "core/CsvData.h"
+#include "core/SentenceManager.h"
+#include "engine/Utf8.h"
+#include "support/GameTest.h"
+
+using engine::Language;
+
+namespace {
+
+struct Device {
+    const char* key;
+    Language language;
+    const char* font;
+    const char* close;
+};
+
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.key;
+}
+
+SentenceManager& sentences() {
+    return *SentenceManager::getInstance();
+}
+
+using Languages = GameTest;
+
+class EveryLanguage : public GameTest, public testing::WithParamInterface<Device> {
+protected:
+    EveryLanguage() {
+        // The fonts are all that is needed of the archives.
+        putSavedFile("Sound/knife-throw1.mp3", "marker");
+        putSavedFile("texture/Woodbag3 4.jpg", "marker");
+        restart(GetParam().language);
+        engine::store().setString(SentenceManager::LANGUAGE, GetParam().key);
+        unpackArchives();
+    }
+};
+
+}
+
+TEST_P(EveryLanguage, HasItsColumnAndItsFont) {
+    EXPECT_EQ(sentences().getKey(), GetParam().key);
+    EXPECT_TRUE(sentences().getFontName().ends_with(GetParam().font));
+    EXPECT_EQ(sentence(Sentences::Close), GetParam().close);
+}
+
+TEST_P(EveryLanguage, HasEveryTextAndAGlyphForEachOfItsCharacters) {
+    const std::string key = GetParam().key;
+    const std::string font = engine::files().find(sentences().getFontName()).value();
+    ASSERT_FALSE(backend().hasGlyph(font, U'\U00013000')) << "a font that claims every character proves nothing";
+
+    for (const auto& [file, column] :
+         {std::pair<std::string, std::string>{"Sentence.csv", key}, {"Hint_" + key + ".csv", "text"}}) {
+        const CsvData table(file, shippedFile(file));
+        ASSERT_GT(table.getCount(), 0);
+        for (int row = 0; row < table.getCount(); ++row) {
+            const std::string& id = table.cell(row, "id");
+            const std::string text = SentenceManager::displayText(table.cell(row, column));
+            EXPECT_EQ(text.empty(), id.empty()) << file << ", row " << id;
+            for (const engine::Character& character : engine::splitCharacters(text)) {
+                EXPECT_TRUE(character.code == '\n' || backend().hasGlyph(font, character.code))
+                    << file << ", row " << id << ": " << character.bytes;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLanguage,
+    testing::Values(Device{"English", Language::Other, Fonts::DEFAULT, "Close"},
+                    Device{"Japanese", Language::Japanese, Fonts::DEFAULT, "閉じる"},
+                    Device{"Korean", Language::Korean, Fonts::KOREAN, "닫기"},
+                    Device{"Simplified", Language::Chinese, Fonts::SIMPLIFIED, "关闭"},
+                    Device{"Traditional", Language::Chinese, Fonts::TRADITIONAL, "關閉"}));
+
+TEST_F(Languages, EnglishStandsInUntilTheFontsHaveArrived) {
+    restart(Language::Korean);
+    EXPECT_EQ(sentence(Sentences::Close), "Close");
+    EXPECT_EQ(sentences().getFontName(), Fonts::DEFAULT);
+    putSavedFile(Fonts::KOREAN, "font");
+    EXPECT_EQ(sentences().getKey(), "Korean");
+
+    restart(Language::Chinese);
+    putSavedFile(Fonts::SIMPLIFIED, "font");
+    EXPECT_EQ(sentences().getKey(), "English");
+    putSavedFile(Fonts::TRADITIONAL, "font");
+    EXPECT_EQ(sentence(Sentences::Close), "") << "no script has been chosen";
+}
+
+TEST_F(Languages, ArabicDevicesGetPlainEnglish) {
+    restart(Language::Arabic);
+    EXPECT_EQ(sentence(Sentences::Close), "Close");
+    EXPECT_EQ(sentences().getFontName(), Fonts::ARABIC);
+}
+
+TEST_F(Languages, SignsBecomeCommasAndParagraphs) {
+    EXPECT_EQ(SentenceManager::displayText("a#b%c％d"), "a,b\n\nc\n\nd");
+    EXPECT_EQ(sentence(static_cast<Sentences>(999)), "");
+}

@@ -1,0 +1,131 @@
+#include "core/Common.h"
+#include "core/CsvManager.h"
+#include "core/ItemManager.h"
+#include "core/Progress.h"
+#include "core/ProgressManager.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+
+using Ombrik::Common::replaceString;
+
+namespace {
+
+class Tables : public GameTest {
+protected:
+    static CsvManager& store() { return *CsvManager::getInstance(); }
+};
+
+}
+
+TEST_F(Tables, KeepTheirFormat) {
+    putSavedFile("Own.csv", "id,a,b\r\n1,x\\ny,2|3,extra\r\n1,twin,\r\n2\r\n");
+    CsvData& table = *store().getCsvData("Own.csv");
+    EXPECT_EQ(table.getByID("1")["a"], "x\ny");
+    EXPECT_EQ(table.getByID("2")["b"], "");
+    EXPECT_TRUE(table.getByID("01").empty());
+    EXPECT_EQ(table.getValues("id"), (std::vector<std::string>{"1", "1", "2", ""}));
+
+    table.setValue("1", "b", "new");
+    table.setValue("2", "b", "no such cell");
+    table.setValue("9", "b", "no such row");
+    table.setValue("1", "c", "no such column");
+    store().saveAll();
+    EXPECT_EQ(savedFile("Own.csv"), "id,a,b\n1,x\\ny,new,extra\n1,twin,\n2\n");
+    EXPECT_EQ(savedFile("Hint_Japanese.csv"), shippedFile("Hint_Japanese.csv"));
+}
+
+TEST_F(Tables, ProgressOutlivesARestartOnceItIsSaved) {
+    complete(Conditions::IceArrived);
+    ItemManager::getInstance()->getItem(Items::Wiper).obtainItem();
+    EXPECT_TRUE(held(Items::Wiper));
+    restart();
+    EXPECT_TRUE(done(Conditions::IceArrived));
+    EXPECT_FALSE(got(Items::Wiper));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Tables, AFailedSaveKeepsTheOldFileAndTheNextSaveCatchesUp) {
+    complete(Conditions::CallMade);
+    const std::string before = savedFile("Condition.csv");
+    std::filesystem::create_symlink("/dev/full", savedPath("Condition.csv.tmp"));
+    complete(Conditions::IceArrived);
+    EXPECT_EQ(savedFile("Condition.csv"), before);
+    EXPECT_EQ(errors.size(), 1);
+
+    store().saveAll();
+    restart();
+    EXPECT_TRUE(done(Conditions::IceArrived));
+}
+
+TEST_F(Tables, AnUnchangedTableIsNotWrittenAgain) {
+    complete(Conditions::CallMade);
+    restart();
+    // A save replaces the file, which would part it from this second name.
+    std::filesystem::create_hard_link(savedPath("Condition.csv"), savedPath("twin"));
+    complete(Conditions::CallMade);
+    EXPECT_EQ(std::filesystem::hard_link_count(savedPath("twin")), 2);
+}
+
+TEST_F(Tables, BatchesSaveOnceAtTheEndOfTheOutermost) {
+    {
+        const CsvManager::Batch outer;
+        {
+            const CsvManager::Batch inner;
+            complete(Conditions::CallMade);
+        }
+        EXPECT_EQ(savedFile("Condition.csv"), "");
+    }
+    restart();
+    EXPECT_TRUE(done(Conditions::CallMade));
+}
+
+TEST_F(Tables, AnEmptyCopyCountsAsMissing) {
+    putSavedFile("Item.csv", "");
+    putSavedFile("Condition.csv", "");
+    EXPECT_FALSE(got(Items::Bonus10));
+    EXPECT_FALSE(done(Conditions::GameCleared));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Tables, ADamagedCopyIsSetAsideAndKeepsItsSoundRows) {
+    const std::string sound = replaceString(shippedFile("Item.csv"), "1001,0,0", "1001,1,1");
+    const size_t third = sound.find("1003,");
+    const std::vector<std::string> cases{
+        sound.substr(0, third),
+        sound.substr(0, third + 2),
+        sound.substr(0, third + 7),
+        sound.substr(0, third) + std::string(500, '\0'),
+        replaceString(sound, "1003,0,0\n", ""),
+        replaceString(sound, "1003,0,0", "1003,x,0"),
+        replaceString(sound, "isGet", "is?et"),
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(&damaged - cases.data());
+        restart();
+        errors.clear();
+        putSavedFile("Item.csv", damaged);
+        EXPECT_TRUE(used(Items::Sponge));
+        EXPECT_FALSE(got(Items::Mirror));
+        EXPECT_FALSE(got(Items::Bonus10));
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_EQ(savedFile("Item.csv"), sound);
+        EXPECT_EQ(savedFile("Item.csv.damaged"), damaged);
+        std::filesystem::remove(savedPath("Item.csv.damaged"));
+    }
+}
+
+TEST_F(Tables, DamagedConditionsHintsAndLevelsAreMendedToo) {
+    putSavedFile("shipped/Levels.csv", "id,tiles\n1,1|2|3\n2,4|5|6");
+    engine::files().addSearchPath(savedPath("shipped"));
+    putSavedFile("Levels.csv", "id,tiles\n1,1|2|3\n2,4|");
+    putSavedFile("Condition.csv", "id,isComplate\n2001,1\n2002,");
+    putSavedFile("Hint_English.csv", shippedFile("Hint_English.csv").substr(0, 60));
+
+    EXPECT_EQ(store().getCsvData("Levels.csv")->getByID("2")["tiles"], "4|5|6");
+    EXPECT_TRUE(done(Conditions::TutorialDone));
+    EXPECT_FALSE(done(Conditions::GameCleared));
+    const CsvData shipped("", shippedFile("Hint_English.csv"));
+    EXPECT_EQ(ProgressManager::getInstance()->getHint().value().getHintText(), shipped.cell(0, "text"));
+    EXPECT_EQ(errors.size(), 3);
+}
