@@ -10,6 +10,8 @@
 #include "engine/Widget.h"
 #include "host/Host.h"
 
+#include <algorithm>
+
 namespace {
 
 class Scenes : public SceneTest {
@@ -35,7 +37,7 @@ void useEveryBarOperation() {
     items.loadTexture();
 }
 
-}
+} // namespace
 
 TEST_F(Scenes, TheBarIsReachedOnlyWhileThePlaySceneIsCurrent) {
     int vibrations = 0;
