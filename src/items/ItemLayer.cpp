@@ -3,31 +3,75 @@
 #include "core/CsvManager.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
-#include "core/SoundManager.h"
+#include "core/Sounds.h"
+#include "engine/Layout.h"
 
 using namespace engine;
 
-ItemLayer::ItemLayer(Items type) : ImageView(ItemManager::getInstance()->getItemFileName(type)), itemType(type) {}
+namespace {
+
+std::string pictureOf(Items type) {
+    return ItemManager::getInstance()->getItemFileName(type);
+}
+
+} // namespace
+
+ItemLayer::ItemLayer(Items type) : ImageView(pictureOf(type)), itemType(type) {}
 
 void ItemLayer::init() {
     setTouchEnabled(true);
-    onTap([this] {
-        if (canMix()) {
-            mix();
-        }
-    });
+    onTap([this] { tap(); });
+    build();
+}
+
+void ItemLayer::tap() {
+    if (canMix()) {
+        mix();
+    }
+}
+
+void ItemLayer::addOverlay(std::string_view file) {
+    overlay_ = &addChild(loadLayout(file));
+}
+
+void ItemLayer::reloadPicture() {
+    loadTexture(pictureOf(itemType));
 }
 
 void ItemLayer::changeTexture(Items newType, Callback exchange) {
     GameManager::getInstance()->beginIgnoringInteractionEvents();
-    run({act::fadeOut(0.5f), act::call([this, newType] {
-             loadTexture(ItemManager::getInstance()->getItemFileName(newType));
-             playEffect(Sounds::ITEM_MIX);
-         }),
-         act::fadeIn(0.5f), act::call([this, newType, exchange = std::move(exchange)] {
-             const CsvManager::Batch oneSave;
-             exchange();
-             GameManager::getInstance()->endIgnoringInteractionEvents();
-             itemType = newType;
-         })});
+    const auto swapPicture = [this, newType] {
+        loadTexture(pictureOf(newType));
+        playEffect(Sounds::ITEM_MIX);
+    };
+    const auto finish = [this, newType, exchange = std::move(exchange)] {
+        if (exchange) {
+            const CsvManager::Batch oneSave;
+            exchange();
+        }
+        GameManager::getInstance()->endIgnoringInteractionEvents();
+        itemType = newType;
+    };
+    run({act::fadeOut(0.5f), act::call(swapPicture), act::fadeIn(0.5f), act::call(finish)});
+}
+
+Items ItemLayer::selectedItem() {
+    return ItemManager::getInstance()->getCurrentItemType();
+}
+
+void ItemLayer::give(Items item) {
+    ItemManager::getInstance()->addItem(item);
+}
+
+void ItemLayer::consume(Items item) {
+    ItemManager::getInstance()->removeItem(item);
+}
+
+void ItemLayer::blockInput(float seconds) {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
+}
+
+void ItemLayer::cutScene(float seconds) {
+    blockInput(seconds);
+    GameManager::getInstance()->hiddenButtons(seconds);
 }

@@ -80,7 +80,8 @@ bool ItemViewLayer::canMix() const {
 }
 
 void ItemViewLayer::mix() {
-    if (auto* item = dynamic_cast<ItemLayer*>(item_)) {
+    // The selection may have been used up while it flew in.
+    if (auto* item = dynamic_cast<ItemLayer*>(item_); item && item->canMix()) {
         item->mix();
     }
 }
@@ -96,7 +97,10 @@ void ItemViewLayer::close() {
     closeButton_->setVisible(false);
     bonusCounter_->setVisible(false);
 
-    const auto* item = dynamic_cast<const ItemLayer*>(item_);
+    auto* item = dynamic_cast<ItemLayer*>(item_);
+    if (item) {
+        item->onWindowClosed();
+    }
     const Vec2 slot = ItemManager::getInstance()->getItemPosition(item ? item->getItemType() : itemType_);
     const Vec2 target = scene->header().boundingBox().origin() + slot;
     panel_->run(act::easeOut(act::together({act::moveTo(0.2f, target), act::scaleTo(0.2f, 0)})));

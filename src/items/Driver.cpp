@@ -1,0 +1,37 @@
+#include "items/Driver.h"
+
+#include "core/Constants.h"
+#include "core/CsvManager.h"
+#include "core/Sounds.h"
+#include "scene/TutorialStep.h"
+
+using namespace engine;
+
+void Driver::build() {
+    loadTexture(Constants::ImageFileName::CLEAR);
+    addOverlay(LAYER_NAME);
+    part("screw").setOpacity(itemType == Items::TutorialBit ? 255 : 0);
+    part("handle").setOpacity(itemType == Items::TutorialHandle ? 255 : 0);
+    part("driver").setOpacity(itemType == Items::TutorialScrewdriver ? 255 : 0);
+}
+
+bool Driver::canMix() const {
+    return itemType == Items::TutorialHandle && selectedItem() == Items::TutorialBit;
+}
+
+void Driver::mix() {
+    part("handle").run(act::fadeOut(1));
+    part("driver").run(act::fadeIn(1));
+    playEffect(Sounds::ITEM_MIX, 0.7f);
+
+    const CsvManager::Batch oneSave;
+    consume(Items::TutorialBit);
+    consume(Items::TutorialHandle);
+    give(Items::TutorialScrewdriver);
+    itemType = Items::TutorialScrewdriver;
+
+    cutScene(0.5f);
+    if (TutorialStep::count == TutorialStep::COMBINING) {
+        ++TutorialStep::count;
+    }
+}

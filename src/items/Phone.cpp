@@ -1,0 +1,288 @@
+#include "items/Phone.h"
+
+#include "core/Constants.h"
+#include "core/CsvManager.h"
+#include "core/ItemManager.h"
+#include "core/ObjectConstants.h"
+#include "core/Progress.h"
+#include "core/SentenceManager.h"
+#include "core/Sounds.h"
+#include "host/NativeLauncher.h"
+#include "items/ItemListLayer.h"
+#include "scene/EditBoxLayer.h"
+#include "scene/GameScene.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ranges>
+
+using namespace engine;
+using ObjectConstants::ObjectName::BAR;
+using ObjectConstants::ObjectName::RING;
+
+namespace {
+
+constexpr const char* LOCK = "lock_disp";
+constexpr const char* PROMPT = "lock_disp/label";
+constexpr const char* CLOCK = "1200";
+
+/// A trace that leaves this part of the screen has failed.
+constexpr Rect TRACE_AREA{20, 110, 450, 800};
+constexpr float BAR_LENGTH = 100;
+constexpr Color TRACE_COLOR{0, 161, 255};
+constexpr Color ERROR_COLOR{255, 0, 0};
+
+/// Clockwise degrees of the line from a to b.
+float getAngle(Vec2 a, Vec2 b) {
+    return std::atan2(a.y - b.y, b.x - a.x) / radians(1);
+}
+
+void stretchBar(const Widget& dot, Vec2 end) {
+    Node& bar = dot.child(BAR);
+    bar.setRotation(getAngle(dot.position(), end));
+    bar.setScale((end - dot.position()).length() / BAR_LENGTH, 1);
+}
+
+void retractBar(const Widget& dot) {
+    stretchBar(dot, dot.position());
+}
+
+char upper(char letter) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
+
+} // namespace
+
+void Phone::build() {
+    addOverlay(LAYER_NAME);
+    screen_ = &part("Phone");
+    if (NativeLauncher::isTablet()) {
+        screen_->setScale(0.75f);
+    }
+}
+
+void Phone::tap() {
+    const bool flat = itemType == Items::PowerBank || (itemType == Items::MorningPhone && !used(Items::PowerBank));
+    if (flat) {
+        ItemLayer::tap();
+    } else if (!screen_->isVisible()) {
+        switchOn();
+    }
+}
+
+bool Phone::canMix() const {
+    return (itemType == Items::MorningPhone && selectedItem() == Items::PowerBank) ||
+           (itemType == Items::PowerBank && selectedItem() == Items::MorningPhone);
+}
+
+void Phone::mix() {
+    consume(Items::PowerBank);
+    changeTexture(Items::MorningPhone);
+}
+
+void Phone::switchOn() {
+    // The screen takes the place of the small picture, and of the window's round backing.
+    setCascadeOpacity(false);
+    setOpacity(0);
+    if (auto* panel = dynamic_cast<ImageView*>(parent())) {
+        panel->loadTexture(Constants::ImageFileName::CLEAR);
+    }
+    screen_->setVisible(true);
+
+    if (itemType == Items::EveningPhone) {
+        screen_->child(done(Conditions::CupScanned) ? "web_" : "scan").setVisible(true);
+    } else if (itemType == Items::MorningPhone) {
+        showStatusBar();
+        setupMail();
+    } else if (done(Conditions::PhoneUnlocked)) {
+        showStatusBar();
+        screen_->child(CLOCK).setVisible(true);
+    } else {
+        setup();
+    }
+}
+
+void Phone::showStatusBar() {
+    screen_->child("time").setVisible(true);
+    screen_->child("battery").setVisible(true);
+}
+
+// The pattern lock.
+
+void Phone::setup() {
+    Node& lock = screen_->child(LOCK);
+    lock.setVisible(true);
+    prompt(Sentences::TracePattern);
+    for (int number = 1; number <= std::ssize(PASSWORD); ++number) {
+        auto& dot = lock.child<Widget>(std::to_string(number));
+        dot.setTag(number);
+        if (NativeLauncher::isTablet()) {
+            dot.setY(dot.y() + 30);
+        }
+        retractBar(dot);
+        setupButton(dot);
+        dots_.push_back(&dot);
+    }
+}
+
+// The dot on which a trace begins keeps the touch to its end.
+void Phone::setupButton(Widget& dot) {
+    dot.onTouch([this, &dot](TouchPhase phase, const Touch& touch) {
+        if (phase == TouchPhase::Began) {
+            join(dot);
+        } else if (trace_.empty()) {
+            // The trace was judged while the finger was still down.
+        } else if (phase == TouchPhase::Moved) {
+            traceTo(screen_->toWorld().inverse().apply(touch.location));
+        } else {
+            showErrorMessage();
+        }
+    });
+}
+
+void Phone::join(Widget& dot) {
+    dot.child(RING).setColor(TRACE_COLOR);
+    dot.child(RING).run(act::fadeIn(0.2f));
+    dot.child(BAR).setOpacity(255);
+    retractBar(dot);
+    trace_.push_back(&dot);
+}
+
+void Phone::traceTo(Vec2 finger) {
+    Widget* next = getNextButton(finger);
+    stretchBar(*trace_.back(), next ? next->position() : finger);
+    if (next) {
+        join(*next);
+    }
+    if (isPatternRight()) {
+        unlock();
+    } else if (trace_.size() == PASSWORD.size() || !TRACE_AREA.contains(finger)) {
+        showErrorMessage();
+    }
+}
+
+Widget* Phone::getNextButton(Vec2 finger) const {
+    const auto found = std::ranges::find_if(dots_, [&](const Widget* dot) {
+        return std::ranges::count(trace_, dot) == 0 && (dot->position() - finger).length() < DOT_REACH;
+    });
+    return found == dots_.end() ? nullptr : *found;
+}
+
+bool Phone::isPatternRight() const {
+    return std::ranges::equal(trace_, PASSWORD, {}, &Node::tag) ||
+           std::ranges::equal(trace_, std::views::reverse(PASSWORD), {}, &Node::tag);
+}
+
+void Phone::endTrace() {
+    retractBar(*trace_.back());
+    trace_.clear();
+}
+
+void Phone::unlock() {
+    endTrace();
+    blockInput(1.5f);
+    playEffect(Sounds::DOOR_OPEN_LIGHT);
+    showStatusBar();
+    screen_->child(CLOCK).setVisible(true);
+    screen_->child(PROMPT).run(act::fadeOut(1));
+    for (Widget* dot : dots_) {
+        dot->run(act::fadeOut(1));
+    }
+    Node& lock = screen_->child(LOCK);
+    lock.run({act::delay(0.5f), act::fadeOut(1), act::call([&lock] { lock.setVisible(false); })});
+
+    const CsvManager::Batch oneSave;
+    complete(Conditions::PhoneUnlocked);
+    // The stars have nothing more to tell. The refill also gives the phone's slot its new picture.
+    consume(Items::Binoculars);
+}
+
+void Phone::showErrorMessage() {
+    endTrace();
+    blockInput(1.6f);
+    const Action linger{act::delay(1), act::fadeOut(0.5f)};
+    for (const Widget* dot : dots_) {
+        dot->child(RING).setColor(ERROR_COLOR);
+        dot->child(RING).run(linger);
+        dot->child(BAR).run(linger);
+    }
+    prompt(Sentences::WrongPattern);
+    after(1.6f, [this] { localize(screen_->child<Text>(PROMPT), Sentences::TracePattern); });
+}
+
+void Phone::prompt(Sentences text) {
+    auto& label = screen_->child<Text>(PROMPT);
+    localize(label, text);
+    label.run(act::repeat({act::fadeOut(0.1f), act::fadeIn(0.1f)}, 3));
+}
+
+// The mail box.
+
+void Phone::setupMail() {
+    const bool answered = done(Conditions::MailAnswered);
+    screen_->child("home").setVisible(true);
+    screen_->child("home/red").setVisible(answered);
+    screen_->child("mail/pass").setVisible(answered);
+    screen_->child<Widget>("home/icon1").onTap([this] { openMail(); });
+    if (!answered) {
+        EditBoxLayer& box = screen_->child("mail").addChild(EditBoxLayer::create({300, 720, 300, 80}));
+        box.setName("address");
+        box.setMaxLength(12);
+        box.setDelegate(this);
+        box.textLabel->setY(box.size().height / 2);
+    }
+}
+
+void Phone::openMail() {
+    constexpr float zoomTime = 0.2f;
+    auto& icon = screen_->child<Widget>("home/icon1");
+    icon.setTouchEnabled(false);
+
+    Node& mail = screen_->child("mail");
+    mail.setOpacity(0);
+    mail.setPosition(icon.position());
+    mail.setScale(0);
+    mail.setVisible(true);
+    mail.run(act::together(
+        {act::fadeIn(zoomTime), act::scaleTo(zoomTime, 1), act::moveTo(zoomTime, screen_->size().center())}));
+    blockInput(0.5f);
+    if (done(Conditions::MailAnswered)) {
+        complete(Conditions::ReplyHeeded);
+    }
+}
+
+bool Phone::isMailAddress(std::string_view typed) {
+    std::string capitals(MAIL_ADDRESS);
+    std::ranges::transform(capitals, capitals.begin(), upper);
+    if (typed == capitals) {
+        return true;
+    }
+    if (typed.ends_with(' ')) {
+        typed.remove_suffix(1);
+    }
+    return typed == MAIL_ADDRESS || (typed.starts_with(capitals.front()) && typed.substr(1) == MAIL_ADDRESS.substr(1));
+}
+
+void Phone::editBoxReturn(EditBox& box) {
+    after(0.1f, [this, &box, typed = box.text()] {
+        if (done(Conditions::MorningBooksSorted) && isMailAddress(typed)) {
+            playEffect(Sounds::BTN_CUTE, 0.2f);
+            screen_->child("mail").run(act::fadeOut(1));
+            blockInput(1);
+            complete(Conditions::MailAnswered);
+            box.setVisible(false);
+        }
+        NativeLauncher::hideNavigationBar();
+    });
+}
+
+// The reply arrives a little after the phone has been put away.
+void Phone::onWindowClosed() {
+    if (done(Conditions::MailAnswered)) {
+        auto& bar = dynamic_cast<ItemListLayer&>(GameScene::current()->getItemListLayer());
+        bar.after(3, [&bar] {
+            bar.loadTexture();
+            bar.vib();
+        });
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/EditBox.h"
+#include "items/ItemLayer.h"
+
+#include <Answers.h>
+
+enum class Sentences;
+
+/// The phone of each chapter, and the power bank that charges the morning's. A tap switches its screen on: a pattern
+/// lock at night, a mail box in the morning, a scanner in the evening.
+class Phone final : public ItemClass<Phone>, private engine::EditBoxDelegate {
+public:
+    static constexpr const char* LAYER_NAME = "Phone.csb";
+    /// It may be traced from either end.
+    static constexpr auto PASSWORD = Answers::PhonePattern;
+    /// The trace joins a dot that is nearer than this.
+    static constexpr float DOT_REACH = 50;
+    /// The morning's bookshelf spells it, one character to a spine.
+    static constexpr std::string_view MAIL_ADDRESS = "inn@yu.spa";
+
+    using ItemClass::ItemClass;
+
+    /// Allows for what a touch keyboard does: a capital at the start, a blank at the end, or capitals throughout.
+    static bool isMailAddress(std::string_view typed);
+
+    bool canMix() const override;
+    void mix() override;
+    void onWindowClosed() override;
+
+private:
+    void build() override;
+    void tap() override;
+    void switchOn();
+    void showStatusBar();
+
+    // The pattern lock.
+    void setup();
+    void setupButton(engine::Widget& dot);
+    void join(engine::Widget& dot);
+    void traceTo(engine::Vec2 finger);
+    engine::Widget* getNextButton(engine::Vec2 finger) const;
+    bool isPatternRight() const;
+    void endTrace();
+    void unlock();
+    void showErrorMessage();
+    void prompt(Sentences text);
+
+    // The mail box.
+    void setupMail();
+    void openMail();
+    void editBoxReturn(engine::EditBox& box) override;
+
+    engine::Node* screen_ = nullptr;
+    std::vector<engine::Widget*> dots_;
+    /// The dots joined so far; empty while no trace runs.
+    std::vector<engine::Widget*> trace_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "items/ItemLayer.h"
+
+/// Its needle follows the chord that the guitarist is playing.
+class Tuner final : public ItemClass<Tuner> {
+public:
+    using ItemClass::ItemClass;
+
+    void update(float /*seconds*/) override { reloadPicture(); }
+
+private:
+    void build() override { scheduleUpdate(0.1f); }
+};
