@@ -84,7 +84,7 @@
     X(OsechiInnerOpened, 2069) \
     X(DiningSuitcaseUnlocked, 2070) \
     X(DiningSuitcaseOpened, 2071) \
-    X(CrabSolved, 2072) \
+    X(DiningTableSolved, 2072) \
     X(DiningDrawer1Unlocked, 2073) \
     X(DiningDrawer1Opened, 2074) \
     X(DiningDrawer2Unlocked, 2075) \
