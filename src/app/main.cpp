@@ -61,11 +61,12 @@ void describe(CLI::App& command, Options& options) {
 
 void play(const Options& options) {
     if (options.verbose) {
-        engine::setLogSink([](engine::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        engine::setLogSink(
+            [](engine::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     }
     engine::DesktopBackend backend({
         .title = "Tressolin",
-        .iconPath = DesktopHost::contentRoot() + "/res/icon.png",
+        .iconPath = DesktopHost::contentRoot() + "/res/Images/icon.png",
         .shape = options.tablet ? DesktopHost::TABLET_VIEW : DesktopHost::PHONE_VIEW,
         .greatestHeight = (options.tablet ? DesktopHost::TABLET_VIEW : DesktopHost::FULL_VIEW).height,
         .language = engine::languageOf(options.language.empty() ? userLocale() : options.language),

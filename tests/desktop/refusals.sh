@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# usage: refusals.sh GAME
+# When the game cannot start, it says why in one line and fails.
+set -u
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+# refuses MESSAGE COMMAND...
+refuses() {
+    local message=$1 output
+    shift
+    if output=$(timeout 30 "$@" 2>&1) || [[ $output != "tressolin: "*"$message"* || $output == *$'\n'* ]]; then
+        echo "'$*' should fail with one line on '$message', but says: $output"
+        status=1
+    fi
+}
+
+refuses '--frobnicate' "$game" --frobnicate
+refuses '--language' "$game" --language xx
+refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" --data-dir "$work/data"
+touch "$work/file"
+refuses 'data folder' env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/file/data"
+mkdir "$work/bin"
+cp "$game" "$work/bin"
+refuses 'content' "$work/bin/tressolin" --data-dir "$work/data"
+exit $status
