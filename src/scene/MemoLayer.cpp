@@ -21,6 +21,7 @@ constexpr float SLIDE_SECONDS = 0.3f;
 constexpr Opacity OPENING_OPACITY = 191;
 constexpr Opacity SEE_THROUGH_OPACITY = 178;
 constexpr float NOTE_HEIGHT = 936;
+constexpr float NOTE_MARGIN = 10;
 constexpr int STROKE_Z = 20;
 constexpr int TYPING_OVERLAY_Z = 110;
 
@@ -86,6 +87,7 @@ void MemoLayer::createEditBox() {
     typed.setFontSize(note_.fontSize());
     typed.setTextColor(BLACK);
     typed.setAlignment(Align::Start, Align::Start);
+    typed.setPosition({note_.x(), -NOTE_MARGIN});
 
     typingOverlay_.setLocalZ(TYPING_OVERLAY_Z);
     typingOverlay_.setGlobalZ(TYPING_OVERLAY_Z);
@@ -95,7 +97,7 @@ void MemoLayer::update(float /*seconds*/) {
     if (const GameScene* scene = GameScene::current()) {
         toolBar_.setY(scene->footer().y());
         editBox_->setY(scene->header().y() - 100);
-        note_.setY(editBox_->y() - 10);
+        note_.setY(editBox_->y() - NOTE_MARGIN);
     }
 }
 

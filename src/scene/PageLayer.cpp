@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
+#include "engine/Utf8.h"
 
 #include <regex>
 
@@ -15,16 +16,6 @@ constexpr float PAGE_WIDTH = 640;
 constexpr float WRAP_WIDTH = 600;
 constexpr float LINE_HEIGHT = 30;
 constexpr std::array<Color, 5> TAG_COLORS{{{255, 0, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 0}, WHITE}};
-
-std::size_t characterLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead < 0xE0) {
-        return 2;
-    }
-    return lead < 0xF0 ? 3 : 4;
-}
 
 } // namespace
 
@@ -79,8 +70,8 @@ void PageLayer::addLetter(Node& row, const std::string& character, float advance
 
 PageLayer::Letters PageLayer::splitString(std::string_view text) {
     Letters letters;
-    for (std::size_t at = 0; at < text.size(); at += letters.back().size()) {
-        letters.emplace_back(text.substr(at, characterLength(static_cast<unsigned char>(text[at]))));
+    for (const Character& character : splitCharacters(text)) {
+        letters.emplace_back(character.bytes);
     }
     return letters;
 }

@@ -4,7 +4,6 @@
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
-#include "core/SentenceManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "scene/GameScene.h"
@@ -55,8 +54,9 @@ void fadeLettersOut(const PageLayer::Groups& groups) {
 SentenceLayer::SentenceLayer(std::string_view text, std::string_view separator)
     : BaseLayer(BLACK, 191), typingInterval_(typingInterval()) {
     const Size window = director().designSize();
-    nextMarker_ = &createButton({0.8f * window.width, 150}, "▽");
-    nextMarker_->title().setFont(Fonts::DEFAULT);
+    nextMarker_ = &createButton({0.8f * window.width, 150}, "");
+    // A picture, since the font has no "▽".
+    nextMarker_->loadTextures("next_marker.png");
     closeButton_ = &createButton({0.5f * window.width, 0.05f * window.height}, "閉じる");
     readAgainButton_ = &createButton({0.2f * window.width, 0.06f * window.height}, "");
     readAgainButton_->loadTextures(Constants::ImageFileName::AGAIN);
@@ -73,7 +73,7 @@ Ref<SentenceLayer> SentenceLayer::createWithText(std::string_view text, std::str
 
 Button& SentenceLayer::createButton(Vec2 position, std::string_view title) {
     Button& button = addChild(make<Button>());
-    button.setSize({90, 60});
+    button.setSize({90, 90});
     button.setAnchor({0.5f, 1});
     button.setPosition(position);
     button.title().setText(title);
