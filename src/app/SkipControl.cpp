@@ -1,6 +1,6 @@
 #include "app/SkipControl.h"
 
-#include "core/Animator.h"
+#include "app/EntryPoints.h"
 #include "core/SceneManager.h"
 #include "engine/Director.h"
 
@@ -34,7 +34,7 @@ void SkipControl::init() {
     setAnchor({1, 0});
     setOpacity(0);
     onTap([this] {
-        Animator::getInstance()->stopVideo();
+        tressolin_AppActivity_stopVideo();
         removeFromParent();
     });
     scheduleUpdate();

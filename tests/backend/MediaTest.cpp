@@ -1,0 +1,79 @@
+#include "engine/backend/Media.h"
+#include "engine/backend/MixerAudio.h"
+#include "support/GameTest.h"
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+class Media : public GameTest {
+protected:
+    std::string encode(const std::string& source, const std::string& name) {
+        const auto command = "ffmpeg -nostdin -v error -f lavfi -i '" + source + "' '" + savedPath(name) + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return savedPath(name);
+    }
+};
+
+TEST_F(Media, SoundsKeepTheirExactLengthSoThatLoopsHaveNoGap) {
+    for (const char* name : {"tone.mp3", "tone.m4a"}) {
+        EXPECT_EQ(decodeSound(encode("sine=duration=0.5", name), 44100).size(), 44100U) << name;
+    }
+    putSavedFile("text.mp3", "no sound");
+    EXPECT_TRUE(decodeSound(savedPath("text.mp3"), 44100).empty());
+}
+
+TEST_F(Media, AMovieShowsTheFrameOfItsTimeAndSoundsWhileItLives) {
+    auto movie = backend().openMovie(encode("color=white:size=34x34:rate=10:duration=2,fade=in:10:1", "movie.mp4"));
+    ASSERT_TRUE(movie);
+    const auto isWhiteAt = [&](float seconds) {
+        const Rect view{0, 0, 4, 4};
+        const DrawImage image{.bitmap = movie->frameAt(seconds).bitmap, .target = view};
+        return (backend().render({{image}}, view).data[5] & 0xff) > 200;
+    };
+    EXPECT_EQ(movie->frameAt(0.01f).revision, movie->frameAt(0.09f).revision);
+    EXPECT_FALSE(isWhiteAt(0.95f));
+    EXPECT_TRUE(isWhiteAt(1.15f));
+    EXPECT_TRUE(isWhiteAt(5));
+
+    EXPECT_EQ(audio().state(0), Audio::State::Playing);
+    movie.reset();
+    EXPECT_EQ(audio().state(0), Audio::State::Error);
+    EXPECT_FALSE(backend().openMovie(savedPath("missing.mp4")));
+}
+
+TEST_F(Media, OnTheMixerEffectsEndAndLoopsAndPausedSoundsGoOn) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto mixer = MixerAudio::open();
+    ASSERT_TRUE(mixer);
+    const auto tone = encode("sine=duration=0.2", "tone.m4a");
+    putSavedFile("broken.m4a", "no sound");
+    const auto endOf = [&](int id) {
+        for (int tries = 0; tries < 2000 && mixer->state(id) != Audio::State::Error; ++tries) {
+            std::this_thread::sleep_for(10ms);
+            mixer->poll();
+        }
+        return mixer->state(id);
+    };
+
+    const int loop = mixer->play(tone, true, 0.5f);
+    const int paused = mixer->play(tone, false, 1);
+    mixer->pause(paused);
+    EXPECT_EQ(endOf(mixer->play(savedPath("broken.m4a"), true, 1)), Audio::State::Error);
+    EXPECT_EQ(endOf(mixer->play(tone, false, 1)), Audio::State::Error);
+    EXPECT_EQ(mixer->state(paused), Audio::State::Paused);
+    mixer->resume(paused);
+    EXPECT_EQ(endOf(paused), Audio::State::Error);
+
+    EXPECT_EQ(mixer->state(loop), Audio::State::Playing);
+    EXPECT_EQ(mixer->volume(loop), 0.5f);
+    mixer->stop(loop);
+    EXPECT_EQ(mixer->state(loop), Audio::State::Error);
+    EXPECT_EQ(mixer->play(savedPath("missing.mp3"), false, 1), Audio::INVALID_ID);
+}
+
+} // namespace

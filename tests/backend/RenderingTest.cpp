@@ -1,0 +1,118 @@
+#include "core/SentenceManager.h"
+#include "engine/backend/Mesh.h"
+#include "support/GameTest.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace engine;
+
+constexpr std::uint32_t BLACK_PIXEL = 0xff000000;
+constexpr std::uint32_t WHITE_PIXEL = 0xffffffff;
+constexpr std::uint32_t RED = 0xffff0000;
+constexpr std::uint32_t GREEN = 0xff00ff00;
+constexpr std::uint32_t BLUE = 0xff0000ff;
+constexpr int SIDE = 200;
+constexpr Rect VIEW{0, 0, SIDE, SIDE};
+
+class Rendering : public GameTest {
+protected:
+    /// By way of a file, as the game's pictures come.
+    Ref<Bitmap> picture(int side, const std::function<std::uint32_t(int x, int y)>& pixelAt) {
+        Pixels pixels{side, side};
+        for (int i = 0; i < side * side; ++i) {
+            pixels.data.push_back(pixelAt(i % side, i / side));
+        }
+        EXPECT_TRUE(savePng(pixels, savedPath("picture.png")));
+        return backend().decodeImage(savedPath("picture.png"));
+    }
+
+    void draw(const DrawList& frame) { canvas = backend().render(frame, VIEW); }
+    /// With y up, as in the world.
+    std::uint32_t at(int x, int y) const { return canvas.data[(SIDE - 1 - y) * SIDE + x]; }
+
+    Pixels canvas;
+};
+
+TEST_F(Rendering, PicturesStandUprightAndFollowTheirSourceTransformAndClip) {
+    const auto quarters =
+        picture(16, [](int x, int y) { return y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE_PIXEL); });
+    const DrawImage whole{.bitmap = quarters, .target = VIEW};
+    const struct {
+        const char* what;
+        DrawCommand command;
+        std::uint32_t upperLeft, lowerLeft;
+    } cases[] = {
+        {"plain", {whole}, RED, BLUE},
+        {"turned clockwise", {whole, {0, -1, 1, 0, 0, SIDE}}, BLUE, WHITE_PIXEL},
+        {"mirrored", {whole, {-1, 0, 0, 1, SIDE, 0}}, GREEN, WHITE_PIXEL},
+        {"its lower half", {DrawImage{quarters, {0, 0, 1, 0.5f}, VIEW}}, BLUE, BLUE},
+        {"clipped", {.shape = whole, .clip = Rect{0, 100, SIDE, 100}}, RED, BLACK_PIXEL},
+        {"tinted and faint", {.shape = whole, .color = {255, 0, 0}, .opacity = 51}, 0xff330000, BLACK_PIXEL},
+    };
+    for (const auto& test : cases) {
+        draw({test.command});
+        EXPECT_EQ(at(50, 150), test.upperLeft) << test.what;
+        EXPECT_EQ(at(50, 50), test.lowerLeft) << test.what;
+    }
+}
+
+TEST_F(Rendering, EdgesHaveNoDarkFringe) {
+    const auto dot = picture(64, [](int x, int y) { return std::hypot(x - 32, y - 32) < 20 ? WHITE_PIXEL : 0; });
+    for (const float side : {13.0f, 190.0f}) {
+        draw({{DrawRect{VIEW}}, {DrawImage{.bitmap = dot, .target = {3.3f, 3.3f, side, side}}}});
+        EXPECT_EQ(std::ranges::min(canvas.data), WHITE_PIXEL) << side;
+    }
+}
+
+TEST_F(Rendering, FineDetailAveragesOutWhenShownSmall) {
+    const auto stripes = picture(750, [](int x, int) { return x % 2 == 0 ? WHITE_PIXEL : BLACK_PIXEL; });
+    draw({{DrawImage{.bitmap = stripes, .target = {0, 0, 70, 70}}}});
+    for (int x = 0; x < 70; ++x) {
+        ASSERT_NEAR(at(x, 35) & 0xff, 128, 2) << x;
+    }
+}
+
+TEST_F(Rendering, NeighboursNeitherOverlapNorLeaveASeam) {
+    for (const float edge : {100.0f, 100.25f, 100.5f, 100.51f}) {
+        draw({{.shape = DrawRect{{0, 0, edge, SIDE}}, .opacity = 51},
+              {.shape = DrawRect{{edge, 0, SIDE, SIDE}}, .opacity = 51}});
+        EXPECT_EQ(std::ranges::count(canvas.data, 0xff333333), SIDE * SIDE) << edge;
+    }
+}
+
+TEST_F(Rendering, OnlyWhatOpaquePicturesCoverIsSkipped) {
+    const DrawCommand under{DrawRect{VIEW}};
+    const DrawCommand cover{.shape = DrawRect{{20.5f, 20.5f, 160, 160}}, .color = {0, 0, 255}};
+    draw({under, cover});
+    EXPECT_EQ(std::ranges::count(canvas.data, BLUE), 160 * 160);
+    EXPECT_EQ(std::ranges::count(canvas.data, BLACK_PIXEL), 0);
+
+    ::engine::Fonts fonts;
+    const auto meshCount = [&](const DrawCommand& over) {
+        return toMeshes({under, over}, VIEW, {0, 0, SIDE, SIDE}, fonts).size();
+    };
+    EXPECT_EQ(meshCount(under), 1U);
+    EXPECT_EQ(meshCount({.shape = under.shape, .opacity = 254}), 2U);
+    EXPECT_EQ(meshCount({.shape = under.shape, .toWorld = {1, 1, -1, 1, 100, -100}}), 2U);
+}
+
+TEST_F(Rendering, TextFillsTheBoxThatItWasMeasuredFor) {
+    const auto font = files().find(::Fonts::DEFAULT).value();
+    const std::string text = "HHHH温泉HH";
+    for (const float scale : {0.61f, 1.0f, 1.3f}) {
+        draw({{DrawText{text, font, 20, {}}, {scale, 0, 0, scale, 10, 100}}});
+        int right = 0;
+        for (int i = 0; i < SIDE * SIDE; ++i) {
+            if (at(i % SIDE, i / SIDE) != BLACK_PIXEL) {
+                right = std::max(right, i % SIDE);
+                ASSERT_GE(i / SIDE, 100);
+                ASSERT_LE(i / SIDE, 100 + backend().lineHeight(font, 20) * scale);
+            }
+        }
+        EXPECT_NEAR(right, 10 + backend().textWidth(font, 20, text) * scale, 4) << scale;
+    }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+using Stored = GameTest;
+
+TEST_F(Stored, ValuesOutliveTheGame) {
+    store().setBool("flag", true);
+    store().setInt("count", -7);
+    store().setString("text", "温泉\n\"");
+    restart();
+    EXPECT_TRUE(store().getBool("flag"));
+    EXPECT_EQ(store().getInt("count"), -7);
+    EXPECT_EQ(store().getString("text"), "温泉\n\"");
+    EXPECT_EQ(store().getInt("text"), 0);
+}
+
+TEST_F(Stored, AnUnreadableFileIsSetAsideOnce) {
+    putSavedFile("cut.json", R"({"count": 1)");
+    Store(savedPath("cut.json")).flush();
+    EXPECT_EQ(Store(savedPath("cut.json")).getInt("count"), 0);
+    EXPECT_EQ(savedFile("cut.json.damaged"), R"({"count": 1)");
+    EXPECT_EQ(errors.size(), 1U);
+}
+
+TEST_F(Stored, AFailedWriteKeepsTheOldFileAndIsLoggedOnce) {
+    store().setInt("count", 1);
+    store().flush();
+    Files::createFolder(savedPath(Store::FILE_NAME) + ".tmp");
+    store().setInt("count", 2);
+    wait(1);
+    EXPECT_EQ(errors.size(), 1U);
+    EXPECT_EQ(Store(savedPath(Store::FILE_NAME)).getInt("count"), 1);
+}
+
+} // namespace
