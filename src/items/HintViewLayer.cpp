@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "core/SentenceManager.h"
 #include "core/SoundManager.h"
-#include "host/NativeLauncher.h"
 
 using namespace engine;
 
@@ -44,17 +43,15 @@ std::string HintViewLayer::textOf(const Hint& hint) {
 
 void HintViewLayer::init() {
     namespace Name = Constants::HintViewLayer;
+    // Centres the layout, which is as high as a 9:16 screen.
     constexpr float lift = 124.5f;
     DataManager::getInstance()->saveHintCount(DataManager::getInstance()->getHintCount() + 1);
     SoundManager::getInstance()->resumeMusci();
 
-    setY(lift);
     Node& root = addLayout(Name::NAME);
+    root.setY(lift);
     Node& panel = root.child(Name::TEXTURE);
     root.child<Text>("no").setText(std::to_string(hint_.getHintId()));
-    if (NativeLauncher::isTablet()) {
-        root.setY(-lift);
-    }
 
     auto& text = panel.child<Text>(Name::TEXT);
     text.setFont(SentenceManager::getInstance()->getFontName());

@@ -1,0 +1,103 @@
+#include "items/CutIns.h"
+#include "items/ItemsTest.h"
+#include "items/Phone.h"
+#include "scene/TutorialStep.h"
+
+#include <algorithm>
+
+using namespace engine;
+using ItemCloseUpTest = ItemsTest;
+
+TEST_F(ItemCloseUpTest, TutorialWindowCannotBeClosedUntilTheScrewdriverIsWhole) {
+    play();
+    bar().addItem(Items::TutorialBit, false);
+    TutorialStep::count = TutorialStep::COMBINING;
+    bar().addItem(Items::TutorialHandle, true);
+    wait(0.4f);
+    tapSlot(Items::TutorialBit);
+    tapSlot(Items::TutorialBit);
+    wait(1);
+    EXPECT_EQ(shown("close"), nullptr);
+
+    dragTo(Items::TutorialBit, WINDOW_CENTER);
+    release();
+    wait(2);
+    EXPECT_EQ(TutorialStep::count, TutorialStep::COMBINING + 1);
+    EXPECT_EQ(shown("driver")->opacity(), 255);
+    EXPECT_EQ(bar().getCurrentItemCount(), 1);
+    EXPECT_NE(shown("close"), nullptr);
+}
+
+TEST_F(ItemCloseUpTest, RemoteCutsInBehindBlackAndIsUsedUpByThen) {
+    play({Items::Remote, Items::Batteries});
+    bar().removeItem(Items::Batteries, true);
+    CutIns::nightAircon = [] {
+        EXPECT_TRUE(used(Items::Remote));
+        EXPECT_EQ(GameScene::current()->whiteImage().opacity(), 255);
+        return make<ObjectLayer>();
+    };
+    lookAt(Items::Remote);
+    tap(WINDOW_CENTER);
+    wait(10.9f);
+    EXPECT_EQ(GameScene::current()->getObjectLayers().size(), 2);
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
+    EXPECT_EQ(shown("header"), nullptr);
+    wait(0.2f);
+    EXPECT_NE(shown("header"), nullptr);
+}
+
+TEST_F(ItemCloseUpTest, RemoteWithoutACutInStillStartsTheAircon) {
+    play({Items::Remote, Items::Batteries});
+    bar().removeItem(Items::Batteries, true);
+    lookAt(Items::Remote);
+    tap(WINDOW_CENTER);
+    wait(4.1f);
+    EXPECT_TRUE(used(Items::Remote) && done(Conditions::AirconStarted));
+    EXPECT_NE(shown("header"), nullptr);
+}
+
+TEST_F(ItemCloseUpTest, TunerFollowsTheChord) {
+    play({Items::Tuner});
+    lookAt(Items::Tuner);
+    const auto& tuner = dynamic_cast<ImageView&>(*shown("itemViewLayer")->children().back());
+    ItemManager::setChordSource([] { return 1; });
+    wait(0.1f);
+    EXPECT_EQ(tuner.textureName(), "Tuner2.png");
+    ItemManager::setChordSource([] { return 0; });
+    wait(0.1f);
+    EXPECT_EQ(tuner.textureName(), "Tuner.png");
+}
+
+// A stroke that passed within reach of a dot that comes later would join it, and the lock would stay shut.
+TEST_F(ItemCloseUpTest, PhonePatternCanBeTracedSlowlyFromEitherEnd) {
+    play({Items::Phone});
+    auto pattern = Phone::PASSWORD;
+    for (int way = 0; way < 2; ++way) {
+        Condition::createWithId(std::to_string(static_cast<int>(Conditions::PhoneUnlocked))).reset();
+        lookAt(Items::Phone);
+        tap(WINDOW_CENTER);
+        const Node& lock = *shown("lock_disp");
+        const auto dot = [&](std::size_t place) { return centerOf(lock.child(std::to_string(pattern[place]))); };
+        press(dot(0));
+        for (std::size_t place = 1; place < pattern.size(); ++place) {
+            EXPECT_GE((dot(place) - dot(place - 1)).length(), 100);
+            for (int step = 1; step <= 50; ++step) {
+                move(mix(dot(place - 1), dot(place), static_cast<float>(step) / 50));
+            }
+        }
+        release();
+        EXPECT_TRUE(done(Conditions::PhoneUnlocked));
+        wait(2);
+        closeWindow();
+        std::ranges::reverse(pattern);
+    }
+}
+
+TEST(MailAddressTest, FiveSpellingsAreAccepted) {
+    for (const char* typed : {"inn@yu.spa", "inn@yu.spa ", "Inn@yu.spa", "Inn@yu.spa ", "INN@YU.SPA"}) {
+        EXPECT_TRUE(Phone::isMailAddress(typed)) << typed;
+    }
+    for (const char* typed : {"", " ", "I", "INN@YU.SPA ", "inn@yu.spa  ", " inn@yu.spa", "iNn@yu.spa", "inn@yu.sp"}) {
+        EXPECT_FALSE(Phone::isMailAddress(typed)) << typed;
+    }
+}
