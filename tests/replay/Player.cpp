@@ -91,7 +91,9 @@ void Player::swipe(Swipe way) {
 
 void Player::awaitTextBox() {
     if (patient_) {
-        game_.waitUntil("a text box with the keyboard", [&] { return Finding{game_.backend().isTakingText(), "none"}; });
+        game_.waitUntil("a text box with the keyboard", [&] {
+            return Finding{game_.backend().isTakingText(), "none"};
+        });
     }
 }
 
@@ -109,7 +111,7 @@ void Player::pressKey(engine::Key key) {
 
 void Player::enterPlayScene() {
     // The choice of script, the popup, the title, its "play on" and the movie.
-    const std::vector<std::string> waysOn{"yes", "close", "fade", "select/2", SkipControl::NAME};
+    const std::vector<std::string> waysOn{"Yes", "close", "fade", "select/2", SkipControl::NAME};
     game_.waitUntil("the play scene", [&]() -> Finding {
         for (const auto& way : waysOn) {
             const auto* node = GameScene::current() ? nullptr : screen::find(way);
