@@ -1,0 +1,112 @@
+#include "minigames/PanelGame.h"
+
+#include "engine/Director.h"
+#include "minigames/NumberList.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float HALF_TURN_TIME = 0.2f;
+// The cells of the column "setup". Any other value lies face up but askew.
+constexpr int FACE_DOWN = 0;
+constexpr int UPRIGHT = 1;
+
+Action doubleBlink() {
+    const Action blink{act::fadeOut(0.1f), act::delay(0.2f), act::fadeIn(0.1f)};
+    return act::forever({blink, act::delay(0.2f), blink, act::delay(1.7f)});
+}
+
+} // namespace
+
+void PanelGame::build() {
+    setupTiles();
+    startTutorial(Conditions::PanelRulesSeen, Sentences::PanelRules1);
+}
+
+void PanelGame::setupTiles() {
+    const CsvData& table = *CsvManager::getInstance()->getCsvData("PanelGame.csv");
+    const std::vector<int> start = numberList(table, std::to_string(level), "setup");
+    const std::vector<int> solution = numberList(table, std::to_string(level), "hint");
+
+    std::vector<bool> faceUp;
+    angles_.clear();
+    for (const int state : start) {
+        faceUp.push_back(state != FACE_DOWN);
+        angles_.push_back(static_cast<float>(director().random() % 4 * 90));
+    }
+    board_ = PanelBoard(std::move(faceUp));
+    createTiles(board_.grid());
+
+    for (std::size_t index = 0; index < start.size(); ++index) {
+        const int cell = static_cast<int>(index);
+        ImageView& image = tile(cell + 1);
+        showFace(cell, board_.isFaceUp(cell));
+        image.setRotation(start[index] == UPRIGHT ? 0 : angles_[index]);
+        image.onTouch([this, cell](TouchPhase phase, const Touch&) {
+            if (phase == TouchPhase::Began) {
+                returnTile(cell);
+            }
+        });
+        if (inHintMode() && solution.at(index) == 1) {
+            image.run(doubleBlink());
+        } else if (inHintMode()) {
+            image.setTouchEnabled(false);
+        }
+    }
+}
+
+void PanelGame::showFace(int cell, bool faceUp) {
+    ImageView& image = tile(cell + 1);
+    image.loadTexture(faceUp ? numbered("panel_", level) + numbered("-", cell + 1) + ".jpg" : "PanelGame_obj.png");
+    image.setRotation(faceUp ? 0 : angles_.at(static_cast<std::size_t>(cell)));
+}
+
+void PanelGame::returnTile(int cell) {
+    if (inHintMode()) {
+        ImageView& tapped = tile(cell + 1);
+        tapped.stopAllActions();
+        tapped.setOpacity(255);
+        tapped.setTouchEnabled(false);
+    }
+    for (const int turned : board_.turn(cell)) {
+        const auto changeFace = [this, turned, faceUp = board_.isFaceUp(turned)] { showFace(turned, faceUp); };
+        tile(turned + 1).run({act::easeInOut(act::scaleTo(HALF_TURN_TIME, 0, 1)), act::call(changeFace),
+                              act::easeInOut(act::scaleTo(HALF_TURN_TIME, 1))});
+    }
+    blockInput(2 * HALF_TURN_TIME);
+    playEffect(Sounds::VANITY_BTN);
+    if (board_.isCorrect()) {
+        // No further tap may undo the win, or win again, before it is shown.
+        constexpr float PAUSE = 0.5f;
+        touchBlock(PAUSE);
+        after(PAUSE, [this] { clearAnimation(); });
+    }
+}
+
+void PanelGame::giveHint() {
+    hintButton().setVisible(false);
+    restartButton().setVisible(false);
+    setupTiles();
+}
+
+void PanelGame::clearAnimation() {
+    hintButton().setVisible(false);
+    cutScene(2.2f);
+    playEffect(Sounds::DOOR_OPEN_LIGHT);
+    for (const Ref<Node>& image : base().children()) {
+        image->stopAllActions();
+        image->setOpacity(255);
+    }
+    store().setInt("PanelGame", level);
+    // The whole picture is seen before the seal covers it.
+    after(1, [this] { celebrate(1.2f); });
+    after(2, [this] { close(); });
+}
+
+void PanelGame::close() {
+    const CsvManager::Batch oneSave;
+    complete(Conditions::PanelSolved);
+    give(Items::MorningBattery2);
+    leave();
+}
