@@ -12,7 +12,7 @@ void CloseUp::init() {
     build();
     loadLayer();
     show();
-    adjusumentBarSize(screenName());
+    fitStrips();
 }
 
 void CloseUp::onTap(std::string_view path, Callback callback) {

@@ -10,6 +10,7 @@ class CloseUp : public LayoutLayer {
 public:
     bool canMix() override;
     void mix() override;
+    void fitStrips() override { adjusumentBarSize(screenName()); }
     using LayoutLayer::close;
 
 protected:

@@ -210,6 +210,9 @@ void GameScene::update(float /*seconds*/) {
     // A window can be resized.
     if (NativeLauncher::getFrameOutHeight() != frameOut_) {
         adjusumentBarSize();
+        for (const Ref<ObjectLayer>& layer : objectLayers_) {
+            layer->fitStrips();
+        }
     }
 }
 

@@ -168,6 +168,7 @@ bool ObjectLayer::loadStrip(ImageView& strip, const std::string& name) {
         const std::string path = files().writablePath() + "texture/" + name + extension;
         if (Files::exists(path)) {
             strip.loadTexture(path);
+            strip.setColor(WHITE);
             return true;
         }
     }

@@ -30,6 +30,8 @@ public:
     virtual void mix() {}
     /// The play scene pops the layer inside the continuation, which has to run at once.
     virtual void close(const engine::Callback& continuation);
+    /// Chooses the strips above and below the picture again, for a screen of another height.
+    virtual void fitStrips() {}
     virtual void onContactBegin(const engine::Contact& /*contact*/) {}
     /// Whether the layer has help of its own, which incentive() gives in place of the story's hint.
     virtual bool canShowHint() const { return false; }

@@ -16,10 +16,9 @@ void RoomLayer::loadImages() {
     for (std::size_t wall = 0; wall < views.size(); ++wall) {
         for (const auto& [name, suffix] : {std::pair{"object_top", " 3"}, std::pair{"object_bottom", " 4"}}) {
             auto& strip = views[wall]->child<ImageView>(name);
-            if (!showsStrips() || !loadStrip(strip, numbered("View", viewNumbers_[wall]) + suffix)) {
-                strip.setColor(BLACK);
-                strip.setScale(2.3f, strip.scaleY());
-            }
+            const bool pictured = showsStrips() && loadStrip(strip, numbered("View", viewNumbers_[wall]) + suffix);
+            strip.setColor(pictured ? WHITE : BLACK);
+            strip.setScale(pictured ? 1 : 2.3f, strip.scaleY());
         }
     }
 }

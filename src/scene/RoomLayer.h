@@ -8,6 +8,7 @@
 class RoomLayer : public LayoutLayer {
 public:
     Role role() const override { return Role::Room; }
+    void fitStrips() override { loadImages(); }
 
 protected:
     /// The numbers of the views that the front, right, back and left walls show.
