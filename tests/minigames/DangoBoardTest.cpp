@@ -1,21 +1,18 @@
 #include "minigames/DangoBoard.h"
 
-#include "LevelFiles.h"
+#include "Levels.h"
 #include "Search.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 
 namespace {
 
 /// The layouts list each skewer's dango from the bottom up.
 DangoBoard level(int number, std::size_t skewerCount) {
-    const std::string layout = contentFile("screens/minigames/DangoPuzzle_" + std::to_string(number) + ".svg");
-    const std::regex dango(R"re(data-tag="(\d+)" data-picture="dango_(\w+)\.png")re");
     std::vector<DangoBoard::Skewer> skewers(skewerCount);
-    for (std::sregex_iterator match(layout.begin(), layout.end(), dango), end; match != end; ++match) {
-        skewers.at(std::stoul(match->str(1)) - 1).push_back(match->str(2));
+    for (const auto& dango :
+         findInScreen("DangoPuzzle_" + std::to_string(number), R"re(data-tag="(\d+)" data-picture="dango_(\w+))re")) {
+        skewers.at(std::stoul(dango[0]) - 1).push_back(dango[1]);
     }
     return DangoBoard(skewers);
 }

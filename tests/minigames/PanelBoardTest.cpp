@@ -1,6 +1,6 @@
 #include "minigames/PanelBoard.h"
 
-#include "LevelFiles.h"
+#include "Levels.h"
 #include "minigames/NumberList.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "minigames/SlideBoard.h"
 
-#include "LevelFiles.h"
+#include "Levels.h"
 #include "Search.h"
 #include "minigames/NumberList.h"
 

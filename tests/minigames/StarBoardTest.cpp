@@ -1,6 +1,6 @@
 #include "minigames/StarBoard.h"
 
-#include "LevelFiles.h"
+#include "Levels.h"
 #include "minigames/NumberList.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +10,9 @@ namespace {
 using Line = StarBoard::Line;
 
 StarBoard grid(const std::string& name, int side) {
-    const std::string layout = contentFile("screens/minigames/" + name + ".svg");
-    const auto boxOf = [&](int pair, const char* which) {
-        const std::string star = '"' + std::to_string(pair) + which + "\" data-tag=\"";
-        return std::stoi(layout.substr(layout.find(star) + star.size()));
-    };
     std::vector<StarBoard::Stars> stars;
-    for (int pair = 1; pair <= side; ++pair) {
-        stars.push_back({boxOf(pair, "_1"), boxOf(pair, "_2")});
+    for (const auto& pair : findInScreen(name, R"re(_1" data-tag="(\d+)".*\n.*_2" data-tag="(\d+))re")) {
+        stars.push_back({std::stoi(pair[0]), std::stoi(pair[1])});
     }
     return StarBoard(side, stars);
 }
