@@ -1,10 +1,12 @@
 #include "app/Wiring.h"
 
+#include "core/ProgressManager.h"
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
 #include "items/BonusListLayer.h"
 #include "items/HintViewLayer.h"
 #include "items/ItemListLayer.h"
+#include "rooms/views01_04/AmenityBox4.h"
 #include "rooms/views01_04/View1_4.h"
 #include "scene/GameScene.h"
 #include "scene/ScriptChooser.h"
@@ -32,6 +34,7 @@ engine::Ref<GameScene> playScene() {
 } // namespace
 
 void wireGame() {
+    ProgressManager::onReset(Reset::NewGame, &AmenityBox4::resetScrews);
     SentenceManager::setScriptChooser(&showScriptChooser);
     SceneManager::registerScene(SceneType::Play, &playScene);
 }

@@ -1,5 +1,7 @@
 #include "rooms/views01_04/View1_4.h"
 
+#include "rooms/views01_04/OnsenView4.h"
+#include "rooms/views01_04/Washbasin4.h"
 #include "rooms/views01_04/TvBoard1.h"
 
 void View1_4::build() {
@@ -15,7 +17,10 @@ void View1_4::setupFrontObjects() {
 
 void View1_4::setupRightObjects() {}
 
-void View1_4::setupBackObjects() {}
+void View1_4::setupBackObjects() {
+    opens<Washbasin4>("back/washbashin");
+    opens<OnsenView4>("back/onsen_touch");
+}
 
 void View1_4::setupLeftObjects() {}
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "rooms/common/WashbasinCabinet.h"
+
+/// The cabinet with the keyhole. The towels and the amenity box stand above it.
+class WashbasinLeft4 final : public Screen<WashbasinLeft4, WashbasinCabinet> {
+public:
+    static constexpr auto LAYER_NAME = "WashbasinLeft4.csb";
+
+    void loadLayer() override;
+
+private:
+    void build() override;
+    void onDrawerMoves(bool opening) override { showIf("towel", !opening); }
+};
