@@ -28,7 +28,7 @@ void GameApplication::applicationDidFinishLaunching() {
     wireGame();
 
     TextureManager::getInstance();
-    director().runScene(SceneManager::getInstance()->scene(SceneType::Play));
+    director().runScene(SceneManager::getInstance()->scene(SceneType::Splash));
     DownloadManager::getInstance();
 }
 

@@ -3,6 +3,9 @@
 #include "core/ProgressManager.h"
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
+#include "frontend/ClearScene.h"
+#include "frontend/SplashScene.h"
+#include "frontend/TitleScene.h"
 #include "items/BonusListLayer.h"
 #include "items/HintViewLayer.h"
 #include "items/ItemListLayer.h"
@@ -36,5 +39,8 @@ engine::Ref<GameScene> playScene() {
 void wireGame() {
     ProgressManager::onReset(Reset::NewGame, &AmenityBox4::resetScrews);
     SentenceManager::setScriptChooser(&showScriptChooser);
+    SceneManager::registerScene(SceneType::Splash, &SplashScene::create);
+    SceneManager::registerScene(SceneType::Title, &TitleScene::create);
     SceneManager::registerScene(SceneType::Play, &playScene);
+    SceneManager::registerScene(SceneType::Clear, &ClearScene::create);
 }

@@ -85,7 +85,8 @@ void TitleScene::showLogo() {
 
 void TitleScene::awaitTap() {
     cover_.setTouchEnabled(true);
-    prompt_.run(act::forever({act::easeInOut(act::fadeIn(0.8f)), act::delay(0.8f), act::easeInOut(act::fadeTo(1, 130))}));
+    prompt_.run(
+        act::forever({act::easeInOut(act::fadeIn(0.8f)), act::delay(0.8f), act::easeInOut(act::fadeTo(1, 130))}));
 }
 
 void TitleScene::hidePrompt() {

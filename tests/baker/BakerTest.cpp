@@ -1,6 +1,7 @@
 #include "baker/Bake.h"
 #include "baker/Content.h"
 #include "baker/Layout.h"
+#include "baker/Movie.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,29 @@ protected:
     const fs::path root = fs::temp_directory_path() / ("tressolin-baker-" + std::to_string(getpid()));
     std::vector<std::string> errors;
 };
+
+TEST_F(BakerTest, MovesAMoviesLayersByTheirKeys) {
+    const auto movieOf = [&](const std::string& keys) {
+        write("movies/clip.svg", R"(<svg viewBox="0 0 200 100" seconds="9"><g during="1 8"><use href="#tile" )" + keys +
+                                     "/></g></svg>");
+        Problems problems;
+        return Movie(Content(root / "content", problems).read(root / "content/movies/clip.svg", true)[0].open());
+    };
+    const Movie movie = movieOf(R"(period="5" move="0: 0 0; 2: 100 40; 4~ 100 72" zoom="2: 1; 3: 2 1")");
+    const std::pair<double, Box> inks[]{{0.5, {}},
+                                        {2, {50, 20, 40, 20}},
+                                        {3.5, {100, 45, 60, 20}},
+                                        {7, {50, 20, 40, 20}},
+                                        {8, {}}};
+    for (const auto& [time, ink] : inks) {
+        const Box found = movie.frameAt(time).ink();
+        EXPECT_NEAR(found.x, ink.x, 1) << time;
+        EXPECT_NEAR(found.y, ink.y, 1) << time;
+        EXPECT_NEAR(found.width, ink.width, 2) << time;
+    }
+    for (const char* broken : {R"(move="0: 1 2 3")", R"(fade="2: 0; 1: 1")", R"(turn="5")"})
+        EXPECT_THROW(movieOf(broken), Error) << broken;
+}
 
 TEST_F(BakerTest, LaysOutNodesWhereTheirArtIs) {
     write("screens/Desk.svg", closeUp(R"svg(

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # usage: window.sh GAME, on a display of its own
-# The real window comes to rest, changes its picture on a click, and saves and ends cleanly when it is told to.
+# The real window shows the title, leaves it on a click, and saves and ends cleanly when it is told to.
 set -euo pipefail
 work=$(mktemp -d)
 (cd "$work" && exec "$1" --language en --data-dir "$work/data" 2>"$work/errors") &
@@ -12,28 +12,27 @@ fail() {
     cat "$work/errors" >&2
     exit 1
 }
-picture() { import -silent -window "$window" -depth 8 ppm:- | identify -format '%# %k' -; }
+# How many colours it has, and its brightness in percent.
+picture() { import -silent -window "$window" -depth 8 ppm:- | identify -format '%k %[fx:round(100*mean)]\n' -; }
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tressolin$') || fail "No window opened."
 
-# The longest pause within the opening fades is shorter than this.
-readonly rest_seconds=4
-before=
-for ((still = 0, tries = 0; still < rest_seconds; ++tries)); do
-    ((tries < 90)) || fail "The picture never came to rest."
-    sleep 1
-    now=$(picture)
-    [[ $now == "$before" ]] && ((++still)) || still=0
-    before=$now
-done
-((${before#* } > 100)) || fail "The window shows only ${before#* } colours."
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove --window "$window" $((WIDTH * 2 / 3)) $((HEIGHT * 3 / 5)) click 1
+# The title is the first picture that is both dark and rich in colours.
 for ((tries = 0; ; ++tries)); do
-    sleep 0.5
-    [[ $(picture) == "$before" ]] || break
-    ((tries < 20)) || fail "The click changed nothing."
+    read -r colours light < <(picture)
+    ((colours > 5000 && light < 40)) && break
+    ((tries < 90)) || fail "The title never appeared."
+    sleep 1
+done
+
+# A click starts the intro, which opens in black. The title takes none until its logo is there.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+for ((tries = 0; ; ++tries)); do
+    xdotool mousemove --window "$window" $((WIDTH * 2 / 3)) $((HEIGHT * 3 / 5)) click 1
+    sleep 0.1
+    read -r colours light < <(picture)
+    ((light < 12)) && break
+    ((tries < 300)) || fail "The click changed nothing."
 done
 
 kill -TERM $game

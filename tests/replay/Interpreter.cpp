@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "core/CsvManager.h"
+#include "core/SceneManager.h"
 #include "core/Records.h"
 #include "replay/Expectations.h"
 #include "replay/Screen.h"
@@ -68,6 +69,8 @@ bool Interpreter::control(const std::string& verb, Words& words) {
         screen::printTree(std::cout);
     } else if (verb == "open") {
         open(words.next("a class"));
+    } else if (verb == "escape") {
+        SceneManager::getInstance()->sceneWithFade(SceneType::Clear);
     } else if (verb == "listen") {
         firstSound_ = game_.backend().audio().played().size();
     } else if (verb == "background" || verb == "foreground") {

@@ -1,6 +1,7 @@
 #include "baker/Jobs.h"
 
 #include "baker/LayoutFile.h"
+#include "baker/Movie.h"
 #include "baker/Strips.h"
 
 #include <nlohmann/json.hpp>
@@ -111,21 +112,36 @@ struct Planner {
         });
     }
 
-    void sound() {
+    // Renders a score or a recipe into that folder of the job's results.
+    Job soundJob(const fs::path& file, const fs::path& place) const {
         const fs::path tools = content.folder().parent_path() / "tools/sound";
-        std::string toolText;
-        for (const auto& file : filesUnder(tools))
-            toolText += readFile(file);
-        const std::string toolDigest = digest(toolText);
-        forEach("sound", "", [&](const fs::path& file) {
-            const std::string name = file.stem();
-            add({file, name, digest(toolDigest + file.extension().string() + readFile(file)),
-                 [=](const fs::path& folder) {
-                     const fs::path output = folder / packedIn("Sound.zip") / "Sound" / name;
-                     fs::create_directories(output.parent_path());
-                     runProgram({tools / "render", file, output});
-                     if (!fs::exists(output))
-                         throw Error("nothing was rendered");
+        std::string text = file.extension().string() + readFile(file);
+        for (const auto& tool : filesUnder(tools))
+            text += readFile(tool);
+        const std::string name = file.stem();
+        return {file, name, digest(text), [=](const fs::path& folder) {
+                    const fs::path output = folder / place / name;
+                    fs::create_directories(output.parent_path());
+                    runProgram({tools / "render", file, output});
+                    if (!fs::exists(output))
+                        throw Error("nothing was rendered");
+                }};
+    }
+
+    void sound() {
+        forEach("sound", "", [&](const fs::path& file) { add(soundJob(file, packedIn("Sound.zip") / "Sound")); });
+    }
+
+    void movies() {
+        forEach("movies", ".svg", [&](const fs::path& file) {
+            const Artwork art = content.read(file, true).front();
+            const Element root = art.open().root();
+            const Job score = soundJob(file.parent_path() / root.attribute("score").value(), {});
+            const std::string archive = root.attribute("archive").value();
+            const fs::path output = (archive.empty() ? "res" : packedIn(archive)) / (art.name + ".mp4");
+            add({file, output.filename(), art.fingerprint + score.fingerprint,
+                 [&cache = cache, art, score, output](const fs::path& folder) {
+                     Movie(art.open()).encode(cache.fetch(score) / score.name, folder / output);
                  }});
         });
     }
@@ -153,6 +169,7 @@ struct Planner {
 std::vector<Job> planJobs(const Content& content, const fs::path& fonts, Cache& cache, Problems& problems) {
     Planner planner{content, cache, problems};
     // The longest jobs come first, so that none of them is left to run alone at the end.
+    planner.movies();
     planner.sound();
     planner.art();
     planner.tables();

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,13 +109,33 @@ std::string inQuotes(std::string_view text) {
     return '"' + std::string(text) + '"';
 }
 
-void runProgram(std::vector<std::string> arguments) {
+void runProgram(std::vector<std::string> arguments, const std::function<std::string_view()>& input) {
     std::vector<char*> pointers;
     for (auto& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);
+
+    // A socket, since writing to a pipe whose reader has failed would end the baker as well.
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw Error("cannot connect to " + arguments[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
     pid_t child = 0;
-    if (posix_spawnp(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0)
+    const bool started = posix_spawnp(&child, pointers[0], &actions, nullptr, pointers.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[0]);
+    for (std::string_view bytes; started && input;) {
+        if (bytes.empty())
+            bytes = input();
+        const ssize_t sent = send(ends[1], bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            break;
+        bytes.remove_prefix(sent);
+    }
+    close(ends[1]);
+    if (!started)
         throw Error("cannot run " + arguments[0]);
     int status = 0;
     if (waitpid(child, &status, 0) != child || status != 0)

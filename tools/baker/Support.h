@@ -38,7 +38,8 @@ std::vector<std::string> meaningfulLines(std::string_view text);
 std::vector<double> parseNumbers(std::string_view text);
 std::string inQuotes(std::string_view text);
 
-void runProgram(std::vector<std::string> arguments);
+// `input`, if given, is asked for the next bytes of the program's standard input until it has none.
+void runProgram(std::vector<std::string> arguments, const std::function<std::string_view()>& input = {});
 void inParallel(size_t count, const std::function<void(size_t)>& work);
 
 } // namespace baker
