@@ -52,17 +52,14 @@ protected:
 
 TEST_F(BakerTest, MovesAMoviesLayersByTheirKeys) {
     const auto movieOf = [&](const std::string& keys) {
-        write("movies/clip.svg", R"(<svg viewBox="0 0 200 100" seconds="9"><g during="1 8"><use href="#tile" )" + keys +
-                                     "/></g></svg>");
+        write("movies/clip.svg",
+              R"(<svg viewBox="0 0 200 100" seconds="9"><g during="1 8"><use href="#tile" )" + keys + "/></g></svg>");
         Problems problems;
         return Movie(Content(root / "content", problems).read(root / "content/movies/clip.svg", true)[0].open());
     };
     const Movie movie = movieOf(R"(period="5" move="0: 0 0; 2: 100 40; 4~ 100 72" zoom="2: 1; 3: 2 1")");
-    const std::pair<double, Box> inks[]{{0.5, {}},
-                                        {2, {50, 20, 40, 20}},
-                                        {3.5, {100, 45, 60, 20}},
-                                        {7, {50, 20, 40, 20}},
-                                        {8, {}}};
+    const std::pair<double, Box> inks[]{
+        {0.5, {}}, {2, {50, 20, 40, 20}}, {3.5, {100, 45, 60, 20}}, {7, {50, 20, 40, 20}}, {8, {}}};
     for (const auto& [time, ink] : inks) {
         const Box found = movie.frameAt(time).ink();
         EXPECT_NEAR(found.x, ink.x, 1) << time;

@@ -2,8 +2,8 @@
 
 #include "app/Screens.h"
 #include "core/CsvManager.h"
-#include "core/SceneManager.h"
 #include "core/Records.h"
+#include "core/SceneManager.h"
 #include "replay/Expectations.h"
 #include "replay/Screen.h"
 #include "scene/GameScene.h"
