@@ -4,10 +4,12 @@
 #include "core/CsvManager.h"
 #include "core/Records.h"
 #include "core/SceneManager.h"
+#include "core/ProgressManager.h"
 #include "replay/Expectations.h"
 #include "replay/Screen.h"
 #include "scene/GameScene.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -29,7 +31,13 @@ void Interpreter::execute(std::string_view line) {
     Words words(line);
     player_.setPatient(!words.take("now"));
     const auto verb = words.next("a command");
-    if (verb == "allow") {
+    if (verb == "goal") {
+        beginGoal(words);
+    } else if (verb == "reached") {
+        endGoal();
+    } else if (skipping_) {
+        return;
+    } else if (verb == "allow") {
         game_.allowError(words.text());
     } else if (verb == "expect") {
         expect(words);
@@ -97,6 +105,10 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
         player_.release();
     } else if (verb == "swipe") {
         swipe(words.next("left, right or down"));
+    } else if (verb == "home") {
+        player_.goHome();
+    } else if (verb == "face") {
+        face(words.next("a wall"));
     } else if (verb == "press") {
         player_.press(readPlace(words));
     } else if (verb == "move") {
@@ -111,6 +123,42 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
         return false;
     }
     return true;
+}
+
+void Interpreter::beginGoal(Words& words) {
+    endGoal();
+    const bool hinted = !words.take("unhinted");
+    skipping_ = goal_.emplace(words).isReached();
+    if (hinted && !skipping_) {
+        expectHint();
+    }
+}
+
+void Interpreter::endGoal() {
+    if (goal_) {
+        game_.waitUntil(goal_->name(), [&] { return Finding{goal_->isReached(), "it still open"}; });
+    }
+    goal_.reset();
+    skipping_ = false;
+}
+
+// What was under way may reach the goal by itself, on the way home.
+void Interpreter::expectHint() {
+    player_.goHome();
+    skipping_ = goal_->isReached();
+    const auto hint = ProgressManager::getInstance()->getHint();
+    if (!skipping_ && !(hint && goal_->isSubjectOf(*hint))) {
+        throw Failure("expected a hint on " + goal_->name() + ", found " + (hint ? hint->getHintText() : "none"));
+    }
+}
+
+void Interpreter::face(const std::string& wall) {
+    const std::vector<std::string> walls{"front", "right", "back", "left"};
+    const auto found = std::ranges::find(walls, wall);
+    if (found == walls.end()) {
+        throw Failure("expected front, right, back or left, found \"" + wall + '"');
+    }
+    player_.face(static_cast<int>(found - walls.begin()));
 }
 
 void Interpreter::give(Words& words) {

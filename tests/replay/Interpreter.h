@@ -1,5 +1,6 @@
 #pragma once
 
+#include "replay/Goal.h"
 #include "replay/Player.h"
 #include "replay/Script.h"
 
@@ -21,6 +22,10 @@ private:
     bool control(const std::string& verb, Words& words);
     bool gesture(const std::string& verb, Words& words);
 
+    void beginGoal(Words& words);
+    void endGoal();
+    void expectHint();
+    void face(const std::string& wall);
     void give(Words& words);
     void set(Words& words);
     void expect(Words& words);
@@ -32,6 +37,9 @@ private:
     Player player_;
     ShotFolder shots_;
     std::size_t firstSound_ = 0;
+    std::optional<Goal> goal_;
+    /// The goal had been reached before its stretch began.
+    bool skipping_ = false;
 };
 
 } // namespace replay

@@ -130,4 +130,29 @@ void Player::enterPlayScene() {
     });
 }
 
+void Player::goHome() {
+    const auto reachable = [](const std::string& path) {
+        const auto* node = screen::find(path);
+        return node && !screen::obstacleTo(*node);
+    };
+    game_.waitUntil("to get back to the room", [&]() -> Finding {
+        for (const std::string way : {"close", "footer/back"}) {
+            if (reachable(way)) {
+                tap(Place(way));
+            }
+        }
+        return {reachable("footer/left"), screen::inputBlock().value_or("no way out of " + screen::topClass())};
+    });
+}
+
+void Player::face(int wall) {
+    goHome();
+    const ObjectLayer& room = *GameScene::current()->getCurrentObjectLayer();
+    const int rightTurns = (wall - static_cast<int>(room.getCurrentDirection()) + 4) % 4;
+    for (int turn = 0; turn < (rightTurns == 3 ? 1 : rightTurns); ++turn) {
+        tap(Place(rightTurns == 3 ? "footer/left" : "footer/right"));
+    }
+    goHome();
+}
+
 } // namespace replay

@@ -27,6 +27,10 @@ public:
 
     /// From the launch, through the title, until the play scene takes input.
     void enterPlayScene();
+    /// Sits out what is happening and closes what is open, until the room can be turned.
+    void goHome();
+    /// Goes home and turns to the wall with this index.
+    void face(int wall);
 
 private:
     engine::Vec2 await(const Place& place, const std::function<std::optional<std::string>()>& obstacle);
