@@ -1,0 +1,43 @@
+#include "rooms/views01_04/Table1.h"
+
+#include "scene/GameScene.h"
+
+using namespace engine;
+
+void Table1::build() {}
+
+void Table1::loadLayer() {
+    opaqueIf("bucket", done(Conditions::IceArrived));
+    opaqueIf("ice", done(Conditions::IceArrived) && !used(Items::Tongs));
+    showIf("bucket_touch", done(Conditions::IceArrived));
+    showIf("cola", used(Items::BottleOpener) && used(Items::Glass));
+    showIf("glass", used(Items::Glass));
+    showIf("open", used(Items::BottleOpener));
+    showIf("lid", !used(Items::BottleOpener));
+    if (done(Conditions::CallMade) && !done(Conditions::IceArrived)) {
+        bringIce();
+    }
+}
+
+void Table1::bringIce() {
+    complete(Conditions::IceArrived);
+    after(3, [this] {
+        animate("bucket", act::fadeIn(1));
+        animate("ice", act::fadeIn(1));
+        playEffect(Sounds::REFRIGERATOR_OPEN);
+        close();
+    });
+}
+
+void Table1::close() {
+    after(2, [this] {
+        // A player who came from the room may have gone on to a nearer view, and is left in peace there.
+        if (GameScene::current()->getCurrentObjectLayer() != this) {
+            return;
+        }
+        curtain([this] {
+            GameScene::current()->after(1.5f, endCutScene);
+            leave();
+        });
+    });
+}
