@@ -86,7 +86,7 @@ void TitleScene::showLogo() {
 void TitleScene::awaitTap() {
     cover_.setTouchEnabled(true);
     prompt_.run(
-        act::forever({act::easeInOut(act::fadeIn(0.8f)), act::delay(0.8f), act::easeInOut(act::fadeTo(1, 130))}));
+        act::forever({act::easeInOut(act::fadeIn(0.8f)), act::delay(0.8f), act::easeInOut(act::fadeTo(1, 190))}));
 }
 
 void TitleScene::hidePrompt() {
