@@ -10,6 +10,7 @@
 #include "items/HintViewLayer.h"
 #include "items/ItemListLayer.h"
 #include "rooms/views01_04/AmenityBox4.h"
+#include "rooms/views01_04/Bookshelf3.h"
 #include "rooms/views01_04/View1_4.h"
 #include "scene/GameScene.h"
 #include "scene/ScriptChooser.h"
@@ -43,4 +44,5 @@ void wireGame() {
     SceneManager::registerScene(SceneType::Title, &TitleScene::create);
     SceneManager::registerScene(SceneType::Play, &playScene);
     SceneManager::registerScene(SceneType::Clear, &ClearScene::create);
+    ProgressManager::onReset(Reset::Evening, [] { Bookshelf3::savePositions({}); });
 }

@@ -113,6 +113,8 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
         player_.press(readPlace(words));
     } else if (verb == "move") {
         player_.move(readPlace(words));
+    } else if (verb == "flick") {
+        player_.move(readPlace(words), true);
     } else if (verb == "release") {
         player_.release();
     } else if (verb == "type") {

@@ -57,14 +57,14 @@ void Player::press(const Place& place) {
     }));
 }
 
-void Player::move(const Place& place) {
+void Player::move(const Place& place, bool atOnce) {
     if (!finger_) {
         throw Failure("expected a pressed finger, found none");
     }
     Vec2 finger = *finger_;
     Vec2 target = await(place, [] { return std::nullopt; });
-    for (int left = std::max(FEWEST_MOVE_STEPS, static_cast<int>((target - finger).length() / MOVE_PER_STEP)); left > 0;
-         --left) {
+    const int steps = std::max(FEWEST_MOVE_STEPS, static_cast<int>((target - finger).length() / MOVE_PER_STEP));
+    for (int left = atOnce ? 1 : steps; left > 0; --left) {
         finger = left == 1 ? target : finger + (target - finger) * (1 / static_cast<float>(left));
         finger_ = finger;
         engine::director().pointerMove(finger);

@@ -19,7 +19,8 @@ public:
     void tap(const Place& place);
     /// An untouchable node may be pressed too: many layers follow the finger themselves.
     void press(const Place& place);
-    void move(const Place& place);
+    /// `atOnce` gets there in one step, as a fast mouse does.
+    void move(const Place& place, bool atOnce = false);
     void release();
     void swipe(Swipe way);
     void type(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "rooms/views01_04/OnsenView4.h"
 #include "rooms/views01_04/Washbasin4.h"
+#include "rooms/views01_04/MiniBar3.h"
 #include "rooms/views01_04/TvBoard1.h"
 
 void View1_4::build() {
@@ -22,7 +23,9 @@ void View1_4::setupBackObjects() {
     opens<OnsenView4>("back/onsen_touch");
 }
 
-void View1_4::setupLeftObjects() {}
+void View1_4::setupLeftObjects() {
+    opens<MiniBar3>("left/minibar");
+}
 
 void View1_4::loadLayer() {
     showIf("front/tissue", !done(Conditions::TissuesPulled));

@@ -1,0 +1,105 @@
+#include "rooms/common/Bookshelf.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+namespace {
+constexpr float SWAP_OVERLAP = 34;
+constexpr float HALF_SPINE = 35;
+} // namespace
+
+Bookshelf::Bookshelf(Conditions sorted, const char* prefix, int count, Positions& saved)
+    : sorted_(sorted), prefix_(prefix), count_(count), saved_(saved) {}
+
+bool Bookshelf::isOverlapGreaterThanThreshold(const Rect& a, const Rect& b, float threshold) {
+    const Rect overlap = a.intersection(b);
+    return overlap.width >= threshold && overlap.height >= threshold;
+}
+
+void Bookshelf::build() {
+    for (int number = 1; number <= count_; ++number) {
+        books_.push_back(&node(numbered(prefix_, number)));
+    }
+    layoutPositions_ = arrangement();
+    if (done(sorted_)) {
+        return;
+    }
+    if (saved_.empty()) {
+        saved_ = layoutPositions_;
+        for (std::size_t left = saved_.size(); left > 1; --left) {
+            std::swap(saved_[left - 1], saved_[director().random() % left]);
+        }
+    }
+    for (std::size_t index = 0; index < books_.size(); ++index) {
+        Widget& book = *books_[index];
+        book.setPosition(saved_[index]);
+        book.setTouchEnabled(true);
+        book.onTouch([this, &book](TouchPhase phase, const Touch& touch) {
+            const Vec2 finger = front().toWorld().inverse().apply(touch.location);
+            if (phase == TouchPhase::Began) {
+                lift(book, finger);
+            } else if (phase == TouchPhase::Moved) {
+                carry(book, finger);
+            } else {
+                putDown(book);
+            }
+        });
+    }
+}
+
+Bookshelf::Positions Bookshelf::arrangement() const {
+    Positions positions;
+    for (const Widget* book : books_) {
+        positions.push_back(book->position());
+    }
+    return positions;
+}
+
+// Places are only ever copied from book to book, so they compare exactly.
+bool Bookshelf::areBooksInOrder() const {
+    return arrangement() == layoutPositions_;
+}
+
+void Bookshelf::lift(Widget& book, Vec2 finger) {
+    swipeHold_.emplace();
+    slot_ = book.position();
+    gripHeight_ = finger.y - book.y();
+    book.setScale(1.1f);
+    book.setLocalZ(100);
+}
+
+void Bookshelf::carry(Widget& book, Vec2 finger) {
+    book.setPosition(finger - Vec2{HALF_SPINE, gripHeight_});
+    for (Widget* other : books_) {
+        if (other != &book && isOverlapGreaterThanThreshold(book.boundingBox(), other->boundingBox(), SWAP_OVERLAP)) {
+            other->setPosition(std::exchange(slot_, other->position()));
+            return;
+        }
+    }
+}
+
+void Bookshelf::putDown(Widget& book) {
+    playEffect(Sounds::CLOSE_BOOK);
+    book.setLocalZ(1);
+    book.setScale(1);
+    book.setPosition(slot_);
+    saved_ = arrangement();
+    swipeHold_.reset();
+    if (areBooksInOrder()) {
+        close();
+    }
+}
+
+void Bookshelf::close() {
+    complete(sorted_);
+    cutScene(1);
+    after(1, [this] { open(); });
+}
+
+void Bookshelf::open() {
+    playEffect(Sounds::CLOSE_BOOK);
+    for (Widget* book : books_) {
+        book->setTouchEnabled(false);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Items.h"
+#include "engine/Widget.h"
+
+/// An item tucked behind a painting. It shows once the painting hangs askew, and is taken by pulling it down.
+class PaintingStash {
+public:
+    /// Hides `spot`, which is the item. Both nodes must outlive the stash.
+    PaintingStash(engine::Node& painting, engine::Widget& spot, Items item);
+    PaintingStash(const PaintingStash&) = delete;
+    PaintingStash& operator=(const PaintingStash&) = delete;
+
+    void tilt();
+
+private:
+    void pull(engine::TouchPhase phase);
+
+    engine::Node& painting_;
+    engine::Widget& spot_;
+    Items item_;
+    float dragOffset_ = 0;
+};

@@ -1,0 +1,161 @@
+#include "rooms/views01_04/Art3.h"
+
+#include "core/GameManager.h"
+#include "core/ItemManager.h"
+#include "core/SceneManager.h"
+#include "engine/Director.h"
+#include "engine/Layout.h"
+#include "engine/Scene.h"
+#include "scene/MemoManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr unsigned SPONGE = 1;
+constexpr unsigned DUST = 8;
+constexpr int DUST_COLUMNS = 20;
+constexpr int DUST_ROWS = 18;
+constexpr int DUST_TO_WIPE = 121;
+constexpr std::size_t COLLIDER_COUNT = 10;
+constexpr float DUST_FADE = 0.5f;
+
+Vec2 spongeUnderFinger() {
+    return GameManager::getInstance()->touchPoint - Vec2{14, 0};
+}
+
+float share(std::size_t part, std::size_t whole) {
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
+
+} // namespace
+
+void Art3::build() {
+    stash_.emplace(node("art"), node("item"), Items::Mirror);
+    accepts(Items::Spray, "touch", [this] { spray(); });
+    onTap("touch", [this] {
+        if (node("dirt").opacity() == 0) {
+            hide("touch");
+            stash_->tilt();
+        }
+    });
+}
+
+void Art3::loadLayer() {
+    opaqueIf("dirt", !used(Items::Sponge));
+    showIf("lever", used(Items::Lever));
+    if (used(Items::Spray) && !used(Items::Sponge) && dust_.empty()) {
+        setup();
+    }
+}
+
+// The touch on Back has taken the sponge out of its slot, too.
+void Art3::close(const Callback& continuation) {
+    unscheduleUpdate();
+    ItemManager::getInstance()->setVisible(Items::Sponge, true);
+    ObjectLayer::close(continuation);
+}
+
+void Art3::spray() {
+    consume(Items::Spray);
+    cutScene(4);
+    animate("spray", glimpse(2));
+    after(1, [] { playEffect(Sounds::CLEANER); });
+    after(2, [this] {
+        setup();
+        opaqueIf("base", false);
+        animate("base", act::fadeIn(DUST_FADE));
+    });
+}
+
+void Art3::setup() {
+    Node& bench = node<Node>("base").addChild(loadLayout("DrawBench.csb"));
+    const Node& me = bench.child("me");
+    while (colliders_.size() < COLLIDER_COUNT) {
+        colliders_.push_back(&bench.addChild(me.clone()));
+        setupObject(*colliders_.back(), SPONGE, DUST);
+    }
+
+    // The layout has the two opposite corners of the field.
+    const Node& first = bench.child("first");
+    const Vec2 span = bench.child("last").position() - first.position();
+    for (int row = 0; row < DUST_ROWS; ++row) {
+        for (int column = 0; column < DUST_COLUMNS; ++column) {
+            Node& dust = bench.addChild(make<ImageView>("snow 2.png"));
+            dust.setSize(first.size());
+            dust.setPosition(first.position() +
+                             Vec2{span.x * share(column, DUST_COLUMNS - 1), span.y * share(row, DUST_ROWS - 1)});
+            dust.setRotation(static_cast<float>(director().random() % 360));
+            dust.setScale(2.5f + 0.1f * static_cast<float>(director().random() % 5));
+            // Drawn in no order, the foam shows no rows.
+            dust.setLocalZ(static_cast<int>(director().random() % 16));
+            setupObject(dust, DUST, SPONGE);
+            dust_.push_back(&dust);
+        }
+    }
+    // The dirt dissolves under the foam, so each stroke uncovers a brighter picture.
+    animate("dirt", {act::delay(DUST_FADE), act::fadeTo(0.1f, 70)});
+    scheduleUpdate();
+}
+
+void Art3::setupObject(Node& body, unsigned category, unsigned contact) {
+    SceneManager::getInstance()->currentScene->addCircle(body, {0.2f * body.size().width, category, contact});
+}
+
+bool Art3::followsFinger() const {
+    return !dust_.empty() && !GameManager::getInstance()->isItemViewLayer();
+}
+
+void Art3::touch(Vec2 /*point*/) {
+    if (followsFinger()) {
+        spongePoint_ = spongeUnderFinger();
+    }
+}
+
+void Art3::touchMoved(Vec2 /*point*/) {
+    if (!followsFinger()) {
+        return;
+    }
+    const Vec2 to = spongeUnderFinger();
+    const Vec2 from = std::exchange(spongePoint_, to).value_or(to);
+    for (std::size_t index = 0; index < COLLIDER_COUNT; ++index) {
+        colliders_[index]->setPosition(engine::mix(to, from, share(index, COLLIDER_COUNT)));
+    }
+}
+
+void Art3::touchEnded(Vec2 /*point*/) {
+    spongePoint_.reset();
+}
+
+void Art3::update(float /*seconds*/) {
+    const bool inHand = selected(Items::Sponge) && spongePoint_ && spongePoint_->y > 80 && spongePoint_->y < 1100 &&
+                        !MemoManager::getInstance()->opened;
+    showIf("sponge", inHand);
+    if (inHand) {
+        node("sponge").setPosition(*spongePoint_);
+    }
+    ItemManager::getInstance()->setVisible(Items::Sponge, !inHand);
+}
+
+void Art3::onContactBegin(const Contact& contact) {
+    Node& dust = contact.categoryB == DUST ? contact.b : contact.a;
+    if (!node("sponge").isVisible() || dust.opacity() != 255 || dust.hasActions()) {
+        return;
+    }
+    dust.run(act::fadeOut(DUST_FADE));
+    if (++wiped_ == DUST_TO_WIPE) {
+        finishWiping();
+    }
+}
+
+void Art3::finishWiping() {
+    for (Node* dust : std::exchange(dust_, {})) {
+        dust->run({act::fadeOut(DUST_FADE), act::removeSelf()});
+    }
+    consume(Items::Sponge);
+    unscheduleUpdate();
+    hide("sponge");
+    cutScene(1);
+    playEffect(Sounds::CLEAN);
+    animate("dirt", act::fadeOut(1));
+}
