@@ -2,15 +2,13 @@
 
 using namespace engine;
 
-void CyclingLock::build() {
+void CyclingLock::setupButtons(std::string_view prefix) {
     for (std::size_t index = 0; index < setting_.input.size(); ++index) {
-        setupButton(index);
+        setupButton(node(numbered(prefix, static_cast<int>(index) + 1)), setting_.input[index]);
     }
 }
 
-void CyclingLock::setupButton(std::size_t index) {
-    Widget& button = node(std::to_string(index + 1));
-    int& state = setting_.input[index];
+void CyclingLock::setupButton(Widget& button, int& state) {
     showState(button, state);
     setWidgetEvent(button, [this, &button, &state] {
         if (acceptInput()) {

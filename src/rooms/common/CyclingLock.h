@@ -25,12 +25,14 @@ protected:
     };
 
     CyclingLock(Conditions condition, const Setting& setting) : LockPanel(condition), setting_(setting) {}
-    void build() override;
+    void build() override { setupButtons(""); }
+    /// Binds the buttons whose paths start so.
+    void setupButtons(std::string_view prefix);
     bool isAnswerSet() const override { return std::ranges::equal(setting_.input, setting_.answer); }
     void solve() override;
 
 private:
-    void setupButton(std::size_t index);
+    void setupButton(engine::Widget& button, int& state);
     void showState(engine::Widget& button, int state) const;
 
     Setting setting_;

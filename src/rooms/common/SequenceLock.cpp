@@ -7,13 +7,12 @@ SequenceLock::SequenceLock(Conditions condition, std::span<const int> answer, in
 
 void SequenceLock::build() {
     for (int number = 1; number <= buttonCount_; ++number) {
-        setupButton(number);
+        setupButton(node(std::to_string(number)), number);
     }
 }
 
 // A finger that slides off the button has still pressed it.
-void SequenceLock::setupButton(int number) {
-    Widget& button = node(std::to_string(number));
+void SequenceLock::setupButton(Widget& button, int number) {
     button.onTouch([this, &button, number](TouchPhase phase, const Touch&) {
         if (phase == TouchPhase::Moved) {
             return;
@@ -25,9 +24,13 @@ void SequenceLock::setupButton(int number) {
         button.stopAllActions();
         button.run(act::scaleTo(0.05f, pressed ? 0.9f : 1));
         if (!pressed && acceptInput()) {
-            playEffect(Sounds::VANITY_BTN);
+            onPressed(number);
             recentPresses.erase(recentPresses.begin());
             recentPresses.push_back(number);
         }
     });
+}
+
+void SequenceLock::onPressed(int /*number*/) {
+    playEffect(Sounds::VANITY_BTN);
 }

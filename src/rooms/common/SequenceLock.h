@@ -13,11 +13,13 @@ protected:
     void build() override;
     bool isAnswerSet() const override { return std::ranges::equal(recentPresses, answer_); }
 
+    void setupButton(engine::Widget& button, int number);
+    /// Lets a press be heard or seen.
+    virtual void onPressed(int number);
+
     std::vector<int> recentPresses;
 
 private:
-    void setupButton(int number);
-
     std::span<const int> answer_;
     int buttonCount_;
 };

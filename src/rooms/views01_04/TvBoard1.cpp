@@ -6,6 +6,7 @@
 #include "rooms/views01_04/Drawer1_3.h"
 #include "rooms/views01_04/Drawer1_4.h"
 #include "rooms/views01_04/Drawer1_5.h"
+#include "rooms/views01_04/RecordView1.h"
 #include "rooms/views01_04/Sake1.h"
 #include "rooms/views01_04/Tissue1.h"
 
@@ -18,6 +19,7 @@ void TvBoard1::build() {
     opens<Tissue1>("tissue_touch");
     opens<Bonsai1>("bonsai_touch");
     opens<Sake1>("sake");
+    opens<RecordView1>("record_touch");
 }
 
 void TvBoard1::loadLayer() {

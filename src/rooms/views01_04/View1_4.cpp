@@ -1,9 +1,10 @@
 #include "rooms/views01_04/View1_4.h"
 
-#include "rooms/views01_04/OnsenView4.h"
-#include "rooms/views01_04/Washbasin4.h"
+#include "rooms/views01_04/Bed3.h"
 #include "rooms/views01_04/MiniBar3.h"
+#include "rooms/views01_04/OnsenView4.h"
 #include "rooms/views01_04/TvBoard1.h"
+#include "rooms/views01_04/Washbasin4.h"
 
 void View1_4::build() {
     setupFrontObjects();
@@ -25,6 +26,7 @@ void View1_4::setupBackObjects() {
 
 void View1_4::setupLeftObjects() {
     opens<MiniBar3>("left/minibar");
+    opens<Bed3>("left/bed");
 }
 
 void View1_4::loadLayer() {

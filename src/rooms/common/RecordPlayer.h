@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scene/CloseUp.h"
+#include "scene/SwipeHold.h"
+
+/// A turntable. While its disc turns under the arm, it types the record's words into "label", over and over.
+/// The knob sets the volume, and with it the size of the words. Only the disc is still there at the next visit.
+class RecordPlayer : public CloseUp {
+public:
+    ~RecordPlayer() override;
+    void loadLayer() override;
+
+protected:
+    RecordPlayer(Items disc, std::vector<std::string> pieces, float pieceTime);
+
+private:
+    void build() override;
+    void putDiscOn();
+    void start();
+    void dragArm(engine::TouchPhase phase, engine::Vec2 finger);
+    void dragKnob(engine::TouchPhase phase, engine::Vec2 finger);
+    bool isPlaying() const { return turning_ && armLaid_; }
+    /// Plays the record for as long as the close-up is open.
+    void action();
+
+    Items disc_;
+    std::vector<std::string> pieces_;
+    float pieceTime_;
+    bool turning_ = false;
+    bool armLaid_ = false;
+    float knobGrabOffset_ = 0;
+    SwipeHold swipeHold_;
+};

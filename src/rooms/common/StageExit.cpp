@@ -1,0 +1,24 @@
+#include "rooms/common/StageExit.h"
+
+#include "core/GameManager.h"
+#include "core/Progress.h"
+#include "core/SceneManager.h"
+#include "core/SoundManager.h"
+#include "core/TouchBlock.h"
+#include "scene/GameScene.h"
+
+using namespace engine;
+
+void leaveStage(Conditions left, Node& view, float zoom) {
+    complete(left);
+    view.run(act::easeIn(act::scaleTo(4, zoom)));
+    SoundManager::getInstance()->stopMusic(5);
+
+    GameScene& scene = *GameScene::current();
+    scene.hiddenButtons();
+    scene.addChild(TouchBlock::create()).run(act::fadeIn(4));
+    scene.after(6, [] {
+        GameManager::getInstance()->endIgnoringInteractionEvents();
+        SceneManager::getInstance()->sceneWithFade(SceneType::Play, 2, BLACK);
+    });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/Conditions.h"
+#include "engine/Node.h"
+
+/// Records that the stage is left, and draws into the view while the picture and the music fade. Six seconds later a
+/// new play scene opens the next stage.
+void leaveStage(Conditions left, engine::Node& view, float zoom);

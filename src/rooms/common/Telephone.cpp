@@ -1,0 +1,74 @@
+#include "rooms/common/Telephone.h"
+
+#include "host/NativeLauncher.h"
+
+using namespace engine;
+
+namespace {
+constexpr std::string_view SYMBOLS = "0123456789*#";
+constexpr int KEY_COUNT = SYMBOLS.size();
+constexpr int NO_KEY = -1;
+} // namespace
+
+std::string Telephone::symbolOf(int key) {
+    return {SYMBOLS.at(static_cast<std::size_t>(key))};
+}
+
+Telephone::Telephone(Conditions called, std::span<const int> number, std::size_t displayKeys, Sentences words)
+    : SequenceLock(called, number, KEY_COUNT), displayKeys_(displayKeys), words_(words) {
+    std::ranges::fill(recentPresses, NO_KEY);
+}
+
+void Telephone::build() {
+    onTap("touch", [this] {
+        reveal("phone");
+        hide("touch");
+    });
+    for (int key = 0; key < KEY_COUNT; ++key) {
+        setupButton(keyOf(key), key);
+    }
+
+    Widget& keypad = node("phone");
+    if (NativeLauncher::isTablet()) {
+        keypad.setScale(0.8f);
+    } else {
+        keypad.setScale(0.9f);
+        keypad.setY(keypad.y() + 10);
+    }
+}
+
+void Telephone::loadLayer() {
+    showIf("touch", !done(conditionType));
+}
+
+void Telephone::onPressed(int key) {
+    playEffect(Sounds::TELEPHONE_BTN);
+    Text& display = node<Text>("phone/label");
+    if (display.text().size() == 2 * displayKeys_) {
+        playEffect(Sounds::PHONE_CLOSE);
+        blockInput(2);
+        after(2, [&display] { display.setText(""); });
+    }
+    display.setText(display.text() + symbolOf(key) + " ");
+}
+
+void Telephone::solve() {
+    for (int key = 0; key < KEY_COUNT; ++key) {
+        keyOf(key).setTouchEnabled(false);
+    }
+    action();
+}
+
+void Telephone::action() {
+    for (const float delay : {0.5f, 2.5f}) {
+        SoundManager::getInstance()->soundEffect(Sounds::PHONE_ONE_CALL, 1, delay);
+    }
+    message_.emplace(front(), words_).play(4, [this] { closePhone(); });
+}
+
+void Telephone::closePhone() {
+    hide("phone");
+    playEffect(Sounds::PHONE_CLOSE);
+    complete(conditionType);
+    after(1.5f, [this] { curtain([this] { after(0.5f, [this] { afterCall(); }); }); });
+}

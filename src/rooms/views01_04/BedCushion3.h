@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scene/CloseUp.h"
+
+/// Each pillow can be moved twice, and the binoculars lie under the left one. The bed is made again at every visit.
+class BedCushion3 final : public Screen<BedCushion3, CloseUp> {
+public:
+    static constexpr auto LAYER_NAME = "BedCushion3.csb";
+
+private:
+    void build() override;
+    /// Shows the first of the pillow's two pictures that is still hidden.
+    void movePillow(std::string_view side);
+};

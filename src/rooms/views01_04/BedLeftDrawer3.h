@@ -1,0 +1,12 @@
+#pragma once
+
+#include "rooms/common/BedsideDrawer.h"
+
+/// The bedside table with the telephone.
+class BedLeftDrawer3 final : public Screen<BedLeftDrawer3, BedsideDrawer> {
+public:
+    static constexpr auto LAYER_NAME = "BedLeftDrawer3.csb";
+
+private:
+    void build() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "rooms/common/BedsideDrawer.h"
+
+/// The bedside table with the tablet.
+class BedRightDrawer3 final : public Screen<BedRightDrawer3, BedsideDrawer> {
+public:
+    static constexpr auto LAYER_NAME = "BedRightDrawer3.csb";
+
+private:
+    void build() override;
+};

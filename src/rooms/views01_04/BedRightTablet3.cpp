@@ -1,0 +1,29 @@
+#include "rooms/views01_04/BedRightTablet3.h"
+
+#include "rooms/common/StageExit.h"
+
+void BedRightTablet3::build() {
+    setupButtons("disp/");
+    onTap("touch", [this] { wake(); });
+}
+
+void BedRightTablet3::wake() {
+    reveal("disp");
+    hide("touch");
+}
+
+void BedRightTablet3::solve() {
+    wake();
+    for (int digit = 1; digit <= std::ssize(currentPasswords); ++digit) {
+        touchableIf(numbered("disp/", digit), false);
+    }
+    currentPasswords = DEFAULT_PASSWORDS;
+    message_.emplace(front(), Sentences::TabletMessage).play(0.5f, [this] { escape(); });
+}
+
+void BedRightTablet3::escape() {
+    const CsvManager::Batch oneSave;
+    consume(Items::Phone);
+    complete(conditionType);
+    leaveStage(Conditions::Stage1Left, front(), 1.1f);
+}
