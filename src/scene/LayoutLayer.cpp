@@ -34,6 +34,12 @@ void LayoutLayer::animate(std::string_view path, const Action& action) const {
     node<Node>(path).run(action);
 }
 
+void LayoutLayer::burst(std::string_view path) const {
+    ParticleSystem& system = particles(path);
+    system.resetSystem();
+    system.after(0.2f, [&system] { system.stopSystem(); });
+}
+
 void LayoutLayer::onTap(std::string_view path, Callback callback) {
     setWidgetEvent(node(path), std::move(callback));
 }

@@ -36,6 +36,8 @@ protected:
     void opaqueIf(std::string_view path, bool opaque) const;
     void touchableIf(std::string_view path, bool touchable) const;
     void animate(std::string_view path, const engine::Action& action) const;
+    /// Starts the particles anew and lets them emit for a moment.
+    void burst(std::string_view path) const;
 
     virtual void onTap(std::string_view path, engine::Callback callback);
     template <class Next>

@@ -1,10 +1,17 @@
 #include "rooms/views01_04/Table1.h"
 
+#include "rooms/views01_04/Cola1.h"
+#include "rooms/views01_04/Coaster1.h"
+#include "rooms/views01_04/IceBoxView1.h"
 #include "scene/GameScene.h"
 
 using namespace engine;
 
-void Table1::build() {}
+void Table1::build() {
+    opens<Cola1>("cola_touch");
+    opens<Coaster1>("coaster");
+    opens<IceBoxView1>("bucket_touch");
+}
 
 void Table1::loadLayer() {
     opaqueIf("bucket", done(Conditions::IceArrived));

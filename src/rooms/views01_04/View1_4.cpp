@@ -3,6 +3,8 @@
 #include "rooms/views01_04/Bed3.h"
 #include "rooms/views01_04/MiniBar3.h"
 #include "rooms/views01_04/OnsenView4.h"
+#include "rooms/views01_04/Sofa1.h"
+#include "rooms/views01_04/Table1.h"
 #include "rooms/views01_04/TvBoard1.h"
 #include "rooms/views01_04/Washbasin4.h"
 
@@ -15,6 +17,8 @@ void View1_4::build() {
 
 void View1_4::setupFrontObjects() {
     opens<TvBoard1>("front/tvBoard");
+    opens<Table1>("front/table");
+    opens<Sofa1>("front/sofa");
 }
 
 void View1_4::setupRightObjects() {}

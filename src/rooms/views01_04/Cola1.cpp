@@ -1,0 +1,41 @@
+#include "rooms/views01_04/Cola1.h"
+
+#include "rooms/views01_04/ColaNumber1.h"
+
+using namespace engine;
+
+namespace {
+bool isPoured() {
+    return used(Items::BottleOpener) && used(Items::Glass);
+}
+}
+
+void Cola1::build() {
+    accepts(Items::BottleOpener, "touch", [this] { uncap(); });
+    onTap("touch", [] {
+        if (isPoured()) {
+            push<ColaNumber1>();
+        }
+    });
+}
+
+void Cola1::loadLayer() {
+    showIf("cola_glass", isPoured());
+    showIf("cola_bottle", !isPoured());
+    showIf("glass", used(Items::Glass));
+    showIf("lid", !used(Items::BottleOpener));
+}
+
+void Cola1::uncap() {
+    consume(Items::BottleOpener);
+    cutScene(isPoured() ? 7 : 5);
+    animate("action1", glimpse(2));
+    after(2, [this] {
+        hide("lid");
+        playEffect(Sounds::BOTTLE_OPENER);
+        animate("action2", glimpse());
+    });
+    if (isPoured()) {
+        after(4, [this] { curtain([this] { loadLayer(); }); });
+    }
+}

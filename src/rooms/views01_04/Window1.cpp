@@ -1,0 +1,33 @@
+#include "rooms/views01_04/Window1.h"
+
+#include "rooms/views01_04/Binoculars1.h"
+
+using namespace engine;
+
+void Window1::build() {
+    accepts(Items::Wiper, "touch", [this] { wipe(); });
+    accepts(Items::Binoculars, "touch", [this] { lookOut(); }, [] { return used(Items::Wiper); });
+    run(act::forever({act::call([this] { burst("particle"); }), act::delay(3)}));
+}
+
+void Window1::loadLayer() {
+    opaqueIf("dirt", !used(Items::Wiper));
+}
+
+void Window1::wipe() {
+    consume(Items::Wiper);
+    cutScene(11);
+    const Action upAndDown = {act::easeInOut(act::moveBy(1, {0, 600})), act::easeInOut(act::moveBy(1, {0, -600}))};
+    const Action sweep = act::together({act::moveBy(6, {310, 0}), act::repeat(upAndDown, 3)});
+    animate("action", {act::fadeIn(1), act::delay(1), sweep, act::delay(1), act::fadeOut(1)});
+    animate("dirt", {act::delay(6), act::fadeOut(3)});
+}
+
+void Window1::lookOut() {
+    const float restingScale = front().scale();
+    front().run(act::easeInOut(act::scaleTo(1, 2)));
+    curtain([this, restingScale] {
+        push<Binoculars1>();
+        front().setScale(restingScale);
+    });
+}
