@@ -1,10 +1,16 @@
 #include "rooms/views01_04/BedRightTablet3.h"
 
+#include "core/GameManager.h"
 #include "rooms/common/StageExit.h"
 
 void BedRightTablet3::build() {
     setupButtons("disp/");
     onTap("touch", [this] { wake(); });
+}
+
+// The phone can be unlocked in the item window over the tablet: the message must not start behind it.
+bool BedRightTablet3::prerequisite() const {
+    return done(Conditions::PhoneUnlocked) && !GameManager::getInstance()->isItemViewLayer();
 }
 
 void BedRightTablet3::wake() {

@@ -13,7 +13,7 @@ public:
 
 private:
     void build() override;
-    bool prerequisite() const override { return done(Conditions::PhoneUnlocked); }
+    bool prerequisite() const override;
     void solve() override;
     void wake();
     void escape();
