@@ -7,8 +7,10 @@
 #include "frontend/SplashScene.h"
 #include "frontend/TitleScene.h"
 #include "items/BonusListLayer.h"
+#include "items/CutIns.h"
 #include "items/HintViewLayer.h"
 #include "items/ItemListLayer.h"
+#include "rooms/views01_04/Aircon3.h"
 #include "rooms/views01_04/AmenityBox4.h"
 #include "rooms/views01_04/Bookshelf3.h"
 #include "rooms/views01_04/View1_4.h"
@@ -38,6 +40,7 @@ engine::Ref<GameScene> playScene() {
 } // namespace
 
 void wireGame() {
+    CutIns::nightAircon = &Aircon3::create;
     ProgressManager::onReset(Reset::NewGame, &AmenityBox4::resetScrews);
     SentenceManager::setScriptChooser(&showScriptChooser);
     SceneManager::registerScene(SceneType::Splash, &SplashScene::create);

@@ -5,6 +5,9 @@
 #include "rooms/views01_04/OnsenView4.h"
 #include "rooms/views01_04/Sofa1.h"
 #include "rooms/views01_04/Table1.h"
+#include "rooms/views01_04/Balcony2.h"
+#include "rooms/views01_04/FireplaceBlackView2.h"
+#include "rooms/views01_04/Table3.h"
 #include "rooms/views01_04/TvBoard1.h"
 #include "rooms/views01_04/Washbasin4.h"
 
@@ -21,7 +24,10 @@ void View1_4::setupFrontObjects() {
     opens<Sofa1>("front/sofa");
 }
 
-void View1_4::setupRightObjects() {}
+void View1_4::setupRightObjects() {
+    opens<Balcony2>("right/balcony");
+    opens<FireplaceBlackView2>("right/fireplace");
+}
 
 void View1_4::setupBackObjects() {
     opens<Washbasin4>("back/washbashin");
@@ -31,6 +37,7 @@ void View1_4::setupBackObjects() {
 void View1_4::setupLeftObjects() {
     opens<MiniBar3>("left/minibar");
     opens<Bed3>("left/bed");
+    opens<Table3>("left/table");
 }
 
 void View1_4::loadLayer() {
@@ -47,6 +54,8 @@ void View1_4::loadLayer() {
     showIf("right/man", used(Items::Match));
     showIf("right/open", used(Items::Hammer));
     showIf("right/art", done(Conditions::HexagonSolved));
+    showIf("right/mended", used(Items::CupShards));
+    showIf("right/lid", done(Conditions::AirCleanerOpened));
 
     showIf("back/oke1", !done(Conditions::HanoiSolved));
     hide("back/oke2");

@@ -1,0 +1,30 @@
+#include "rooms/views01_04/Balcony2.h"
+
+#include "rooms/views01_04/Binoculars2.h"
+#include "rooms/views01_04/FireplaceWhite2.h"
+
+using namespace engine;
+
+void Balcony2::build() {
+    opens<FireplaceWhite2>("fireplace");
+    accepts(Items::Binoculars, "sky", [this] { lookAtStars(); });
+    animate("particle", act::forever({act::call([this] { twinkle(); }), act::delay(3)}));
+}
+
+void Balcony2::loadLayer() {
+    showIf("fire", used(Items::Match));
+    showIf("man", used(Items::Match));
+}
+
+void Balcony2::twinkle() {
+    particles("particle").resetSystem();
+    after(0.2f, [this] { particles("particle").stopSystem(); });
+}
+
+void Balcony2::lookAtStars() {
+    curtain([this, restingScale = front().scale()] {
+        push<Binoculars2>();
+        front().setScale(restingScale);
+    });
+    front().run(act::easeInOut(act::scaleTo(1, 2)));
+}

@@ -1,0 +1,58 @@
+#include "rooms/views01_04/FireplaceBlack2.h"
+
+using namespace engine;
+
+void FireplaceBlack2::build() {
+    particles("particle").stopSystem();
+    offers(Items::Scissors, "item");
+    accepts(Items::Hammer, "touch", [this] { smash(); });
+    onTap("touch", [this] { knock(); });
+}
+
+void FireplaceBlack2::loadLayer() {
+    const bool smashed = used(Items::Hammer);
+    showIf("glass", !smashed);
+    showIf("shards", smashed);
+    showIf("behind_glass", !smashed);
+    showIf("panel", !done(Conditions::FireplaceOpened));
+    showIf("item", done(Conditions::FireplaceOpened) && smashed && !got(Items::Scissors));
+    touchableIf("item", smashed);
+
+    if (done(Conditions::HexagonSolved) && !done(Conditions::FireplaceOpened)) {
+        complete(Conditions::FireplaceOpened);
+        // Ends together with the won game's block, and stands in for it after a stop.
+        cutScene(8.5f);
+        after(3, [this] { openPanel(); });
+    }
+}
+
+void FireplaceBlack2::knock() {
+    if (!used(Items::Hammer)) {
+        playEffect(Sounds::KNOCK);
+        hide("touch");
+        after(1, [this] { reveal("touch"); });
+    }
+}
+
+void FireplaceBlack2::smash() {
+    consume(Items::Hammer);
+    cutScene(2);
+    opaqueIf("hammer", true);
+    animate("hammer", {act::delay(1), act::fadeOut(1)});
+    after(1, [this] {
+        playEffect(Sounds::BREAK_GLASS);
+        particles("particle").resetSystem();
+        loadLayer();
+    });
+}
+
+void FireplaceBlack2::openPanel() {
+    reveal("item");
+    hide("panel");
+    playEffect(Sounds::DOOR_CLOSE_LIGHT);
+    close();
+}
+
+void FireplaceBlack2::close() {
+    after(2, [this] { curtain([this] { leave(); }); });
+}
