@@ -1,6 +1,7 @@
 #include "rooms/views01_04/View1_4.h"
 
 #include "rooms/views01_04/Bed3.h"
+#include "rooms/views01_04/Corridor3.h"
 #include "rooms/views01_04/MiniBar3.h"
 #include "rooms/views01_04/OnsenView4.h"
 #include "rooms/views01_04/Sofa1.h"
@@ -36,6 +37,7 @@ void View1_4::setupBackObjects() {
 
 void View1_4::setupLeftObjects() {
     opens<MiniBar3>("left/minibar");
+    opens<Corridor3>("left/corridor");
     opens<Bed3>("left/bed");
     opens<Table3>("left/table");
 }

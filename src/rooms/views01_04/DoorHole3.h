@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/CloseUp.h"
+
+/// The peephole.
+class DoorHole3 final : public Screen<DoorHole3, CloseUp> {
+public:
+    static constexpr auto LAYER_NAME = "DoorHole3.csb";
+
+private:
+    void build() override;
+};
