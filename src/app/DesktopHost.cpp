@@ -30,6 +30,16 @@ std::string DesktopHost::contentRoot() {
     return root.string();
 }
 
+engine::DesktopBackend::Options DesktopHost::windowOptions(bool tablet, engine::Language language) {
+    return {
+        .title = "Tressolin",
+        .iconPath = contentRoot() + "/res/Images/icon.png",
+        .shape = tablet ? TABLET_VIEW : PHONE_VIEW,
+        .greatestHeight = (tablet ? TABLET_VIEW : FULL_VIEW).height,
+        .language = language,
+    };
+}
+
 DesktopHost::DesktopHost(engine::Backend& backend, const Options& options) {
     host::define(host::IS_TABLET, [tablet = options.tablet] { return tablet; });
     host::define(host::GET_FRAME_OUT_HEIGHT, [&backend] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameApplication.h"
+#include "engine/backend/DesktopBackend.h"
 
 /// The application around the game: it owns the director, and answers what the game asks of its host.
 class DesktopHost {
@@ -19,6 +20,7 @@ public:
 
     /// Beside the executable's folder. Throws an Error when it is not there.
     static std::string contentRoot();
+    static engine::DesktopBackend::Options windowOptions(bool tablet, engine::Language language);
 
     /// Throws an Error when the data folder cannot be written. The game is not launched yet.
     DesktopHost(engine::Backend& backend, const Options& options);

@@ -64,13 +64,8 @@ void play(const Options& options) {
         engine::setLogSink(
             [](engine::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     }
-    engine::DesktopBackend backend({
-        .title = "Tressolin",
-        .iconPath = DesktopHost::contentRoot() + "/res/Images/icon.png",
-        .shape = options.tablet ? DesktopHost::TABLET_VIEW : DesktopHost::PHONE_VIEW,
-        .greatestHeight = (options.tablet ? DesktopHost::TABLET_VIEW : DesktopHost::FULL_VIEW).height,
-        .language = engine::languageOf(options.language.empty() ? userLocale() : options.language),
-    });
+    const auto language = engine::languageOf(options.language.empty() ? userLocale() : options.language);
+    engine::DesktopBackend backend(DesktopHost::windowOptions(options.tablet, language));
     DesktopHost host(backend, {
                                   .dataFolder = options.dataFolder.empty() ? userDataFolder() : options.dataFolder,
                                   .seed = std::random_device()(),

@@ -88,7 +88,11 @@ Look readNode(const std::string& kind, Words& words) {
         Check check;
     };
     static const std::map<std::string, Kind> KINDS{
-        {"shown", {false, [](Node& node, const std::string&) { return Finding{true, screen::describe(node)}; }}},
+        {"shown",
+         {false,
+          [](Node& node, const std::string&) {
+              return Finding{true, screen::describe(node)};
+          }}},
         {"visible",
          {false, [](Node& node, const std::string&) { return whether(!screen::isTransparent(node), "visible"); }}},
         {"touchable",
@@ -122,10 +126,10 @@ Look readNode(const std::string& kind, Words& words) {
     return atNode(path, [check = entry->second.check, operand](Node& node) { return check(node, operand); });
 }
 
-Look readSound(const std::string& kind, Words& words, HeadlessGame& game, std::size_t firstSound) {
+Look readSound(const std::string& kind, Words& words, Game& game, std::size_t firstSound) {
     if (kind == "played" || kind == "playing") {
         return [kind, firstSound, &game, ending = "/" + words.text()] {
-            const std::span sounds = game.backend().audio().played();
+            const std::span sounds = game.headless().audio().played();
             const auto matches = [&](const engine::SilentAudio::Sound& sound) {
                 const bool audible = sound.loop && sound.state == engine::Audio::State::Playing && sound.volume > 0;
                 return sound.path.ends_with(ending) && (kind == "played" || audible);
@@ -146,7 +150,7 @@ Conditions readCondition(Words& words) {
     return readId(words, "a condition", conditionByName, FIRST_CONDITION, LAST_CONDITION);
 }
 
-Look readExpectation(Words& words, HeadlessGame& game, std::size_t firstSound) {
+Look readExpectation(Words& words, Game& game, std::size_t firstSound) {
     const auto kind = words.next("what to expect");
     for (const auto read : {readProgress, readLayer, readNode}) {
         if (auto look = read(kind, words)) {

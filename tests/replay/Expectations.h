@@ -2,7 +2,7 @@
 
 #include "core/Conditions.h"
 #include "core/Items.h"
-#include "replay/HeadlessGame.h"
+#include "replay/Game.h"
 #include "replay/Script.h"
 
 namespace replay {
@@ -12,6 +12,6 @@ Items readItem(Words& words);
 Conditions readCondition(Words& words);
 
 /// Reads what follows `expect [not]`. Of the sounds that were played, it hears those from `firstSound` on.
-std::function<Finding()> readExpectation(Words& words, HeadlessGame& game, std::size_t firstSound);
+std::function<Finding()> readExpectation(Words& words, Game& game, std::size_t firstSound);
 
 } // namespace replay

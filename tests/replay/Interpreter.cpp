@@ -2,9 +2,9 @@
 
 #include "app/Screens.h"
 #include "core/CsvManager.h"
+#include "core/ProgressManager.h"
 #include "core/Records.h"
 #include "core/SceneManager.h"
-#include "core/ProgressManager.h"
 #include "replay/Expectations.h"
 #include "replay/Screen.h"
 #include "scene/GameScene.h"
@@ -80,7 +80,7 @@ bool Interpreter::control(const std::string& verb, Words& words) {
     } else if (verb == "escape") {
         SceneManager::getInstance()->sceneWithFade(SceneType::Clear);
     } else if (verb == "listen") {
-        firstSound_ = game_.backend().audio().played().size();
+        firstSound_ = game_.headless().audio().played().size();
     } else if (verb == "background" || verb == "foreground") {
         game_.setInBackground(verb == "background");
     } else {
@@ -228,7 +228,7 @@ void Interpreter::shoot(const std::string& file) {
     if (shots_) {
         const auto path = std::filesystem::absolute(std::filesystem::path(*shots_) / file);
         engine::Files::createFolder(path.parent_path());
-        game_.backend().screenshot(frame, engine::director().visibleRect(), path);
+        game_.headless().screenshot(frame, engine::director().visibleRect(), path);
     }
 }
 

@@ -12,7 +12,7 @@ using ShotFolder = std::optional<std::string>;
 /// Carries out the lines of a script on one game.
 class Interpreter {
 public:
-    Interpreter(HeadlessGame& game, ShotFolder shots) : game_(game), player_(game), shots_(std::move(shots)) {}
+    Interpreter(Game& game, ShotFolder shots) : game_(game), player_(game), shots_(std::move(shots)) {}
 
     void execute(std::string_view line);
 
@@ -33,7 +33,7 @@ private:
     void shoot(const std::string& file);
     void swipe(const std::string& way);
 
-    HeadlessGame& game_;
+    Game& game_;
     Player player_;
     ShotFolder shots_;
     std::size_t firstSound_ = 0;

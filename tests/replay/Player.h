@@ -1,6 +1,6 @@
 #pragma once
 
-#include "replay/HeadlessGame.h"
+#include "replay/Game.h"
 #include "replay/Place.h"
 
 namespace replay {
@@ -10,11 +10,11 @@ class Player {
 public:
     enum class Swipe { Left, Right, Down };
 
-    explicit Player(HeadlessGame& game) : game_(game) {}
+    explicit Player(Game& game) : game_(game) {}
 
     /// A patient player waits until a touch would reach its target; for the other, it lands wherever it lands.
     void setPatient(bool patient) { patient_ = patient; }
-    double patience() const { return patient_ ? HeadlessGame::PATIENCE_SECONDS : 0; }
+    double patience() const { return patient_ ? Game::PATIENCE_SECONDS : 0; }
 
     void tap(const Place& place);
     /// An untouchable node may be pressed too: many layers follow the finger themselves.
@@ -38,7 +38,7 @@ private:
     void putDown(engine::Vec2 location);
     void awaitTextBox();
 
-    HeadlessGame& game_;
+    Game& game_;
     bool patient_ = true;
     /// In the world, while it is down.
     std::optional<engine::Vec2> finger_;

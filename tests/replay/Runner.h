@@ -1,5 +1,6 @@
 #pragma once
 
+#include "replay/HeadlessGame.h"
 #include "replay/Interpreter.h"
 
 namespace replay {

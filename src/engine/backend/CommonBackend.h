@@ -15,6 +15,9 @@ public:
     std::unique_ptr<Movie> openMovie(const std::string& path) override;
     std::unique_ptr<ZipReader> openZip(std::string_view bytes) override;
 
+    /// Whether the keyboard has been started for a box.
+    virtual bool isTakingText() const = 0;
+
 protected:
     Fonts& fonts() { return fonts_; }
 

@@ -61,6 +61,10 @@ void DesktopBackend::setTextInput(std::optional<Rect> box) {
     SDL_StartTextInput();
 }
 
+bool DesktopBackend::isTakingText() const {
+    return SDL_IsTextInputActive() == SDL_TRUE;
+}
+
 Audio& DesktopBackend::audio() {
     return mixer_ ? static_cast<Audio&>(*mixer_) : silence_;
 }
@@ -83,16 +87,17 @@ void DesktopBackend::poll() {
     downloader_.poll();
 }
 
-void DesktopBackend::present(DrawList frame, const Rect& visible) {
+bool DesktopBackend::present(DrawList frame, const Rect& visible) {
     Shown next{std::move(frame), visible, window_->pixelSize()};
     if (shown_ == next) {
-        return;
+        return false;
     }
     const PixelBox viewport = fit(visible.size(), next.window);
     const float perPixel = 1 / window_->density();
     toPointer_ = Transform{.a = perPixel, .d = perPixel} * worldToPixels(visible, viewport);
     window_->show(toMeshes(next.frame, visible, viewport, fonts()));
     shown_ = std::move(next);
+    return true;
 }
 
 void DesktopBackend::setSoundSuspended(bool suspended) {

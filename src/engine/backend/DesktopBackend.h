@@ -33,13 +33,14 @@ public:
     void keepScreenOn() override;
     void showMessageBox(const std::string& title, const std::string& message) override;
     void setTextInput(std::optional<Rect> box) override;
+    bool isTakingText() const override;
     Audio& audio() override;
     void httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) override;
     void runAsync(std::function<void()> work, std::function<void()> done) override;
     void poll() override;
 
-    /// Shows the part `visible` of the world, unless that is what the window shows already.
-    void present(DrawList frame, const Rect& visible);
+    /// Shows the part `visible` of the world, unless that is what the window shows already. Tells whether it drew.
+    bool present(DrawList frame, const Rect& visible);
     /// The window has lost what it showed.
     void invalidate() { shown_.reset(); }
     /// From the pointer's coordinates, by the last frame.

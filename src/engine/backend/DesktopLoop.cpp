@@ -1,6 +1,7 @@
 #include "engine/backend/DesktopLoop.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/backend/DesktopBackend.h"
 #include "engine/backend/Handle.h"
 
@@ -26,8 +27,11 @@ public:
     Loop(DesktopBackend& backend, Director& director, Application& application)
         : backend_(backend), director_(director), application_(application) {}
 
-    void run() {
+    void run(const std::function<bool()>& until) {
         while (!closed_) {
+            if (until && until()) {
+                return;
+            }
             SDL_Event event;
             if (inBackground_ && SDL_WaitEvent(&event) != 0) {
                 handle(event);
@@ -52,6 +56,9 @@ private:
             director_.step();
         }
         backend_.present(director_.frame(), director_.visibleRect());
+        if (!std::exchange(hasShown_, true)) {
+            log("%s", FIRST_FRAME_LOG);
+        }
         waitedForDisplay_ = Clock::now() + SLACK > nextStep_;
         if (!waitedForDisplay_) {
             std::this_thread::sleep_until(nextStep_);
@@ -161,6 +168,7 @@ private:
     Application& application_;
     Clock::time_point nextStep_ = Clock::now();
     bool waitedForDisplay_ = false;
+    bool hasShown_ = false;
     bool closed_ = false;
     bool inBackground_ = false;
     bool pressed_ = false;
@@ -169,8 +177,9 @@ private:
 
 } // namespace
 
-void runDesktopLoop(DesktopBackend& backend, Director& director, Application& application) {
-    Loop(backend, director, application).run();
+void runDesktopLoop(DesktopBackend& backend, Director& director, Application& application,
+                    const std::function<bool()>& until) {
+    Loop(backend, director, application).run(until);
 }
 
 } // namespace engine

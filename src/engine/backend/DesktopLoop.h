@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 class Application;
 class DesktopBackend;
 class Director;
 
-/// Plays a launched game until its window is closed. Minimising and closing send it to the background.
-void runDesktopLoop(DesktopBackend& backend, Director& director, Application& application);
+inline constexpr const char* FIRST_FRAME_LOG = "The first frame is shown";
+
+/// Plays a launched game until its window is closed, or `until` holds. Minimising and closing send it to the
+/// background.
+void runDesktopLoop(DesktopBackend& backend, Director& director, Application& application,
+                    const std::function<bool()>& until = {});
 
 } // namespace engine

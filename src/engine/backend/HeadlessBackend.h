@@ -29,7 +29,7 @@ public:
     void poll() override;
 
     const std::vector<MessageBox>& messageBoxes() const { return messageBoxes_; }
-    bool isTakingText() const { return textInput_.has_value(); }
+    bool isTakingText() const override { return textInput_.has_value(); }
     /// What a window would show, one pixel to a design unit.
     Pixels render(const DrawList& frame, const Rect& visibleRect);
     /// Writes render() as a PNG, or throws an Error.

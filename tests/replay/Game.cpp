@@ -1,4 +1,4 @@
-#include "replay/HeadlessGame.h"
+#include "replay/Game.h"
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
@@ -11,40 +11,35 @@
 namespace replay {
 namespace {
 
-engine::Size viewOf(const Device& device) {
-    const auto full = DesktopHost::FULL_VIEW;
-    return device.tablet ? DesktopHost::TABLET_VIEW : engine::Size{full.width, full.height - 2 * device.frameOut};
-}
-
 long stepsIn(double seconds) {
     return std::lround(seconds * engine::Director::STEPS_PER_SECOND);
 }
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const Device& device)
-    : verbose_(device.verbose), backend_(viewOf(device), device.language) {
+Game::Game(const Device& device, std::unique_ptr<engine::CommonBackend> backend)
+    : verbose_(device.verbose), backend_(std::move(backend)) {
     previousSink_ = engine::setLogSink([this](auto level, const auto& message) { onLog(level, message); });
     try {
-        host_.emplace(backend_, DesktopHost::Options{device.dataFolder, device.seed, device.tablet});
+        host_.emplace(*backend_, DesktopHost::Options{device.dataFolder, device.seed, device.tablet});
     } catch (...) {
         engine::setLogSink(previousSink_);
         throw;
     }
 }
 
-HeadlessGame::~HeadlessGame() {
+Game::~Game() {
     host_.reset();
     engine::setLogSink(previousSink_);
 }
 
-void HeadlessGame::launch() {
+void Game::launch() {
     launched_ = true;
-    host_->application().applicationDidFinishLaunching();
+    application().applicationDidFinishLaunching();
     step();
 }
 
-void HeadlessGame::openSavedGame() {
+void Game::openSavedGame() {
     for (const auto& folder : Constants::SearchPath::LIST) {
         engine::files().addSearchPath(folder);
     }
@@ -52,19 +47,19 @@ void HeadlessGame::openSavedGame() {
     DataManager::getInstance();
 }
 
-void HeadlessGame::setInBackground(bool inBackground) {
+void Game::setInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) {
         return;
     }
     if (inBackground) {
-        host_->application().applicationDidEnterBackground();
+        application().applicationDidEnterBackground();
         engine::store().flush();
     } else {
-        host_->application().applicationWillEnterForeground();
+        application().applicationWillEnterForeground();
     }
 }
 
-void HeadlessGame::quit() {
+void Game::quit() {
     if (launched_) {
         setInBackground(true);
     }
@@ -72,18 +67,18 @@ void HeadlessGame::quit() {
     checkLog();
 }
 
-void HeadlessGame::step() {
+void Game::step() {
     engine::director().step();
     checkLog();
 }
 
-void HeadlessGame::wait(double seconds) {
+void Game::wait(double seconds) {
     for (auto steps = stepsIn(seconds); steps > 0; --steps) {
         step();
     }
 }
 
-void HeadlessGame::waitUntil(const std::string& expected, const std::function<Finding()>& look, double seconds) {
+void Game::waitUntil(const std::string& expected, const std::function<Finding()>& look, double seconds) {
     for (auto steps = launched_ ? stepsIn(seconds) : 0;; --steps) {
         const auto finding = look();
         if (finding.holds) {
@@ -96,7 +91,7 @@ void HeadlessGame::waitUntil(const std::string& expected, const std::function<Fi
     }
 }
 
-void HeadlessGame::checkLog() const {
+void Game::checkLog() const {
     for (const auto& error : errors_) {
         if (std::ranges::none_of(allowed_, [&](const auto& text) { return error.find(text) != std::string::npos; })) {
             throw Failure("expected no error in the log, found \"" + error + '"');
@@ -104,7 +99,14 @@ void HeadlessGame::checkLog() const {
     }
 }
 
-void HeadlessGame::onLog(engine::LogLevel level, const std::string& message) {
+engine::HeadlessBackend& Game::headless() {
+    if (auto* backend = dynamic_cast<engine::HeadlessBackend*>(backend_.get())) {
+        return *backend;
+    }
+    throw Failure("expected a game without a window");
+}
+
+void Game::onLog(engine::LogLevel level, const std::string& message) {
     if (verbose_) {
         std::fprintf(stderr, "    %s\n", message.c_str());
     }

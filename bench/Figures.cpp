@@ -1,0 +1,175 @@
+#include "bench/Figures.h"
+
+#include "app/Screens.h"
+#include "bench/Measuring.h"
+#include "bench/WindowedGame.h"
+#include "engine/backend/DesktopLoop.h"
+#include "replay/Interpreter.h"
+#include "scene/GameScene.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdio>
+
+namespace bench {
+namespace {
+
+using replay::Failure;
+
+constexpr double STEP_MILLISECONDS = 1000.0 / engine::Director::STEPS_PER_SECOND;
+
+pid_t spawn(std::vector<std::string> command, int errorOutput = STDERR_FILENO) {
+    std::vector<char*> arguments;
+    for (std::string& word : command) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errorOutput, STDERR_FILENO);
+        ::execv(arguments[0], arguments.data());
+        ::_exit(EXIT_FAILURE);
+    }
+    if (child < 0) {
+        throw Failure("cannot start " + command[0]);
+    }
+    return child;
+}
+
+void awaitSuccess(pid_t child) {
+    if (int status = 0; ::waitpid(child, &status, 0) < 0 || status != 0) {
+        throw Failure("the measured program failed");
+    }
+}
+
+double timeToFirstFrame(const Setup& setup, const std::string& dataFolder) {
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0) {
+        throw Failure("cannot open a pipe");
+    }
+    const Stopwatch watch;
+    const pid_t game = spawn({setup.programs + "/tressolin", "--verbose", "--data-dir", dataFolder}, ends[1]);
+    ::close(ends[1]);
+    std::optional<double> time;
+    std::string log;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = ::read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        log.append(buffer.data(), static_cast<std::size_t>(count));
+        if (!time && log.find(engine::FIRST_FRAME_LOG) != std::string::npos) {
+            time = watch.milliseconds();
+            ::kill(game, SIGTERM);
+        }
+    }
+    ::close(ends[0]);
+    if (!time) {
+        throw Failure("the game showed no frame: " + log);
+    }
+    awaitSuccess(game);
+    return *time;
+}
+
+/// Saves a game that stands in the first room, with its opening behind it.
+void skipToFirstRoom(const Setup& setup) {
+    const std::string script = setup.dataFolder + "/first_room.replay";
+    engine::Files::write(script, "given done TutorialDone Opening1Seen\nresume\n");
+    awaitSuccess(spawn({setup.programs + "/tressolin-replay", "--data-dir", setup.dataFolder, script}));
+}
+
+GameScene& enterFirstRoom(WindowedGame& game) {
+    game.launch();
+    replay::Player(game).enterPlayScene();
+    return *GameScene::current();
+}
+
+/// From the step that takes the tap until the close-up is in the window.
+double timeToOpen(WindowedGame& game, GameScene& scene, const std::string& name) {
+    const Stopwatch watch;
+    scene.addObjectLayer(Screens::create(name));
+    game.step();
+    const double time = watch.milliseconds();
+    game.wait(0.2);
+    scene.removeObjectLayer(static_cast<int>(scene.getObjectLayers().size()));
+    game.wait(0.2);
+    return time;
+}
+
+} // namespace
+
+void measureStart(const Setup& setup) {
+    constexpr int STARTS = 7;
+    std::vector<double> times;
+    for (int start = 0; start < STARTS; ++start) {
+        times.push_back(timeToFirstFrame(setup, setup.dataFolder + "/" + std::to_string(start)));
+    }
+    printFigure("start to the first frame, median of " + std::to_string(STARTS) + " first starts", quantile(times, 0.5),
+                400, "ms");
+}
+
+void measureCloseUps(const Setup& setup) {
+    skipToFirstRoom(setup);
+    WindowedGame game(setup.dataFolder);
+    GameScene& scene = enterFirstRoom(game);
+    const std::vector<std::string> names = Screens::names();
+    const auto openAll = [&] {
+        std::vector<double> times;
+        for (const std::string& name : names) {
+            times.push_back(timeToOpen(game, scene, name));
+        }
+        return times;
+    };
+
+    // A tap waits for the next step: half a step as a rule, and a whole one at worst.
+    const std::vector<double> times = openAll();
+    const auto worst = std::ranges::max_element(times);
+    printFigure("opening a close-up, tap to frame, median of " + std::to_string(names.size()),
+                quantile(times, 0.5) + STEP_MILLISECONDS / 2, 25, "ms");
+    printFigure("    the worst, " + names[worst - times.begin()], *worst + STEP_MILLISECONDS, 80, "ms");
+
+    const double before = residentMegabytes();
+    openAll();
+    openAll();
+    printFigure("    memory gained by opening them all twice more", residentMegabytes() - before, 5, "MB");
+    printFigure("    peak memory meanwhile", peakMegabytes(), 300, "MB");
+}
+
+void measureStillScreen(const Setup& setup) {
+    skipToFirstRoom(setup);
+    WindowedGame game(setup.dataFolder);
+    enterFirstRoom(game);
+    game.playInRealTime(2);
+    const Stopwatch watch;
+    const double before = processorMilliseconds();
+    game.playInRealTime(5);
+    printFigure("processor use on a still screen, of one core",
+                100 * (processorMilliseconds() - before) / watch.milliseconds(), 3, "%");
+}
+
+void measureWalkthrough(const Setup& setup) {
+    WindowedGame game(setup.dataFolder);
+    replay::Interpreter interpreter(game, std::nullopt);
+    for (const replay::Line& line : replay::readScript(setup.walkthrough)) {
+        try {
+            interpreter.execute(line.text);
+        } catch (const Failure& failure) {
+            throw Failure(line.origin + ": " + failure.what());
+        }
+    }
+    const std::vector<double>& times = game.frameTimes();
+    printFigure("a moving frame, median of the walkthrough's " + std::to_string(times.size()), quantile(times, 0.5), 4,
+                "ms");
+    printFigure("    99 in 100 within", quantile(times, 0.99), 16, "ms");
+    printFigure("peak memory over the walkthrough", peakMegabytes(), 300, "MB");
+}
+
+void measureReplay(const Setup& setup) {
+    const Stopwatch watch;
+    awaitSuccess(
+        spawn({setup.programs + "/tressolin-replay", "--no-shots", "--data-dir", setup.dataFolder, setup.walkthrough}));
+    printFigure("the walkthrough replayed without a window", watch.milliseconds() / 1000, 10, "s");
+}
+
+} // namespace bench
