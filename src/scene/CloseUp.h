@@ -42,6 +42,15 @@ protected:
     void cutIn() {
         curtain([] { push<Next>(); });
     }
+    /// A cut-in that draws into this picture first, as through a lens.
+    template <class Next>
+    void zoomInto() {
+        curtain([this, restingScale = front().scale()] {
+            push<Next>();
+            front().setScale(restingScale);
+        });
+        front().run(engine::act::easeInOut(engine::act::scaleTo(1, 2)));
+    }
     /// Fades in over a second, stays, and fades out over a second.
     static engine::Action glimpse(float stay = 1);
 

@@ -7,7 +7,7 @@ using namespace engine;
 
 void Balcony2::build() {
     opens<FireplaceWhite2>("fireplace");
-    accepts(Items::Binoculars, "sky", [this] { lookAtStars(); });
+    accepts(Items::Binoculars, "sky", [this] { zoomInto<Binoculars2>(); });
     animate("particle", act::forever({act::call([this] { twinkle(); }), act::delay(3)}));
 }
 
@@ -19,12 +19,4 @@ void Balcony2::loadLayer() {
 void Balcony2::twinkle() {
     particles("particle").resetSystem();
     after(0.2f, [this] { particles("particle").stopSystem(); });
-}
-
-void Balcony2::lookAtStars() {
-    curtain([this, restingScale = front().scale()] {
-        push<Binoculars2>();
-        front().setScale(restingScale);
-    });
-    front().run(act::easeInOut(act::scaleTo(1, 2)));
 }

@@ -12,5 +12,4 @@ public:
 private:
     void build() override;
     void twinkle();
-    void lookAtStars();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/views01_04/DoorBinoculars3.h"
 #include "scene/CloseUp.h"
 
 /// The peephole.
@@ -8,5 +9,7 @@ public:
     static constexpr auto LAYER_NAME = "DoorHole3.csb";
 
 private:
-    void build() override;
+    void build() override {
+        onTap("touch", [this] { zoomInto<DoorBinoculars3>(); });
+    }
 };

@@ -6,7 +6,8 @@ using namespace engine;
 
 void Window1::build() {
     accepts(Items::Wiper, "touch", [this] { wipe(); });
-    accepts(Items::Binoculars, "touch", [this] { lookOut(); }, [] { return used(Items::Wiper); });
+    accepts(
+        Items::Binoculars, "touch", [this] { zoomInto<Binoculars1>(); }, [] { return used(Items::Wiper); });
     run(act::forever({act::call([this] { burst("particle"); }), act::delay(3)}));
 }
 
@@ -21,13 +22,4 @@ void Window1::wipe() {
     const Action sweep = act::together({act::moveBy(6, {310, 0}), act::repeat(upAndDown, 3)});
     animate("action", {act::fadeIn(1), act::delay(1), sweep, act::delay(1), act::fadeOut(1)});
     animate("dirt", {act::delay(6), act::fadeOut(3)});
-}
-
-void Window1::lookOut() {
-    const float restingScale = front().scale();
-    front().run(act::easeInOut(act::scaleTo(1, 2)));
-    curtain([this, restingScale] {
-        push<Binoculars1>();
-        front().setScale(restingScale);
-    });
 }
