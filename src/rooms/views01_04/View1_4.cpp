@@ -1,13 +1,13 @@
 #include "rooms/views01_04/View1_4.h"
 
+#include "rooms/views01_04/Balcony2.h"
 #include "rooms/views01_04/Bed3.h"
 #include "rooms/views01_04/Corridor3.h"
+#include "rooms/views01_04/FireplaceBlackView2.h"
 #include "rooms/views01_04/MiniBar3.h"
 #include "rooms/views01_04/OnsenView4.h"
 #include "rooms/views01_04/Sofa1.h"
 #include "rooms/views01_04/Table1.h"
-#include "rooms/views01_04/Balcony2.h"
-#include "rooms/views01_04/FireplaceBlackView2.h"
 #include "rooms/views01_04/Table3.h"
 #include "rooms/views01_04/TvBoard1.h"
 #include "rooms/views01_04/Washbasin4.h"
@@ -44,6 +44,7 @@ void View1_4::setupLeftObjects() {
 
 void View1_4::loadLayer() {
     showIf("front/tissue", !done(Conditions::TissuesPulled));
+    showIf("front/sponge", !got(Items::Sponge));
     showIf("front/ice", done(Conditions::IceArrived) && !used(Items::Tongs));
     showIf("front/glass", used(Items::Glass));
     showIf("front/complate", used(Items::BottleOpener) && used(Items::Glass));
