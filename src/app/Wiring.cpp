@@ -6,6 +6,9 @@
 #include "frontend/ClearScene.h"
 #include "frontend/SplashScene.h"
 #include "frontend/TitleScene.h"
+#include "scene/Backdrop.h"
+#include "frontend/Opening.h"
+#include "frontend/TutorialRoom.h"
 #include "items/BonusListLayer.h"
 #include "items/CutIns.h"
 #include "items/HintViewLayer.h"
@@ -19,8 +22,8 @@
 
 namespace {
 
-engine::Ref<ObjectLayer> emptyLayer() {
-    return engine::make<ObjectLayer>();
+GameScene::LayerFactory backdrop(const char* picture) {
+    return [picture] { return engine::make<Backdrop>(picture); };
 }
 
 engine::Ref<GameScene> playScene() {
@@ -28,12 +31,12 @@ engine::Ref<GameScene> playScene() {
         .inventoryBar = &ItemListLayer::create,
         .bonusCounter = &BonusListLayer::create,
         .hintWindow = &HintViewLayer::create,
-        .tutorialRoom = &emptyLayer,
+        .tutorialRoom = &TutorialRoom::create,
         .nightRoom = &View1_4::create,
-        .diningRoom = &emptyLayer,
-        .morningRoom = &emptyLayer,
-        .eveningRoom = &emptyLayer,
-        .openings = {&emptyLayer, &emptyLayer, &emptyLayer},
+        .diningRoom = backdrop("backdrop_dining.jpg"),
+        .morningRoom = backdrop("backdrop_morning.jpg"),
+        .eveningRoom = backdrop("backdrop_evening.jpg"),
+        .openings = {&Opening1::create, &Opening2::create, &Opening3::create},
     });
 }
 

@@ -125,12 +125,8 @@ void GameLayer::startTutorial(Conditions seen, Sentences firstPage) {
 }
 
 void GameLayer::offerTutorialSkip() {
-    constexpr float MARGIN = 20;
     auto& skip = node<Button>(TUTORIAL_SKIP);
-    ::localize(skip.title(), Sentences::Skip);
-    const float titleWidth = skip.title().textSize().width;
-    skip.setSize({titleWidth + 1.5f * MARGIN, skip.size().height});
-    skip.setX(size().width - titleWidth / 2 - MARGIN);
+    Dialog::labelSkipButton(skip);
     skip.setVisible(true);
     skip.setOpacity(0);
     skip.run(act::fadeIn(1));

@@ -27,6 +27,14 @@ void Dialog::setLabel(Node& widget, Sentences type) {
     shrinkToFit(label);
 }
 
+void Dialog::labelSkipButton(Button& button) {
+    constexpr float MARGIN = 20;
+    localize(button.title(), Sentences::Skip);
+    const float titleWidth = button.title().textSize().width;
+    button.setSize({titleWidth + 1.5f * MARGIN, button.size().height});
+    button.setX(director().designSize().width - titleWidth / 2 - MARGIN);
+}
+
 void Dialog::rest(Widget& widget, float seconds) {
     widget.setTouchEnabled(false);
     widget.after(seconds, [&widget] { widget.setTouchEnabled(true); });

@@ -17,6 +17,8 @@ bool isJapanese();
 void shrinkToFit(engine::Text& text);
 /// Writes the sentence into the widget's "label".
 void setLabel(engine::Node& widget, Sentences type);
+/// Writes "Skip" on the button, fits it to the word and sets it against the right edge.
+void labelSkipButton(engine::Button& button);
 /// The widget takes no touch for that long.
 void rest(engine::Widget& widget, float seconds);
 

@@ -327,7 +327,7 @@ void GameScene::setBarsVisible(bool visible) {
 void GameScene::setBtnVisble(const ObjectLayer& top) {
     if (done(Conditions::TutorialDone)) {
         const bool room = top.role() == Role::Room;
-        setBtnVisble(room, room, !room);
+        setBtnVisble(room, room, !room && top.role() != Role::Backdrop);
         return;
     }
     const bool room = top.role() == Role::TutorialRoom;

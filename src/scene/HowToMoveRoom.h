@@ -1,24 +1,13 @@
 #pragma once
 
-#include "scene/BaseLayer.h"
-#include "scene/SwipeHold.h"
+#include "scene/GuideLayer.h"
 
 /// The page that greets the player, once, at the start of the evening.
-class HowToMoveRoom final : public BaseLayer {
+class HowToMoveRoom final : public GuideLayer {
 public:
     HowToMoveRoom();
-    ~HowToMoveRoom() override;
-    static engine::Ref<HowToMoveRoom> create();
-
-    bool hitTest(engine::Vec2 /*location*/) const override { return true; }
+    static engine::Ref<HowToMoveRoom> create() { return engine::make<HowToMoveRoom>(); }
 
 private:
-    void init() override;
-    void localize();
-    void leave();
-
-    SwipeHold swipeHold_;
-    engine::Node& rootNode_;
-    engine::Node& page_;
-    engine::Widget& touchButton_;
+    void onLeft() override;
 };

@@ -12,7 +12,7 @@ class ObjectLayer : public BaseLayer {
 public:
     enum class Direction { Front, Right, Back, Left };
     /// Decides which buttons and swipes the play scene offers.
-    enum class Role { CloseUp, Room, TutorialRoom, Opening, MiniGame };
+    enum class Role { CloseUp, Room, TutorialRoom, Opening, MiniGame, Backdrop };
 
     /// A picture's lower edge, in design coordinates.
     static constexpr float PICTURE_Y = 200;

@@ -4,7 +4,7 @@ Container::Container(Items item, std::optional<Gate> gate, const char* sound)
     : item_(item), gate_(std::move(gate)), sound_(sound) {}
 
 void Container::build() {
-    offers(item_, "item");
+    setItemEvent(item_, node("item"), Items::None, [this] { onTaken(); });
     hide("item");
     onTap("touch", [this] {
         if (gate_ && !gate_->isUnlocked()) {

@@ -12,6 +12,8 @@ protected:
     explicit Container(Items item, std::optional<Gate> gate = {}, const char* sound = Sounds::DOOR_OPEN_LIGHT);
     void build() override;
     virtual void open();
+    /// The item is about to enter the bar.
+    virtual void onTaken() {}
 
 private:
     Items item_;

@@ -1,0 +1,32 @@
+#include "frontend/TutorialCorn.h"
+
+#include "core/ItemManager.h"
+#include "frontend/TutorialSentence.h"
+#include "scene/GameScene.h"
+
+using namespace engine;
+
+void TutorialCorn::build() {
+    accepts(Items::TutorialScrewdriver, "obj", [this] { unscrew(); });
+    showLayer();
+}
+
+void TutorialCorn::showLayer() {
+    if (TutorialSentence::count == TutorialStep::COMBINED) {
+        ItemManager::getInstance()->resetCurrentItemType();
+        TutorialSentence::present(Sentences::TutorialUse);
+    }
+}
+
+void TutorialCorn::unscrew() {
+    consume(Items::TutorialScrewdriver);
+    cutScene(1.5f);
+    playEffect(Sounds::SCWREW);
+    animate("obj", act::together({act::rotateBy(0.5f, -270), act::fadeOut(0.5f)}));
+    animate("hasp", {act::delay(0.7f), act::easeIn(act::rotateTo(0.7f, 90))});
+    after(1.5f, [this] {
+        playEffect(Sounds::FALL);
+        // Back to the room, also from the way through the box.
+        leave(static_cast<int>(GameScene::current()->getObjectLayers().size()) - 2);
+    });
+}
