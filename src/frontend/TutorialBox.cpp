@@ -7,7 +7,7 @@
 TutorialBox::TutorialBox()
     : Screen(Items::TutorialHandle,
              lockedBy<TutorialInput>(Conditions::TutorialBoxUnlocked, Conditions::TutorialBoxOpened),
-             Sounds::OPEN_RANGE) {}
+             Sounds::OPEN_RANGE, 0.5f) {}
 
 void TutorialBox::build() {
     Container::build();

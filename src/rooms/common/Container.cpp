@@ -1,7 +1,7 @@
 #include "rooms/common/Container.h"
 
-Container::Container(Items item, std::optional<Gate> gate, const char* sound)
-    : item_(item), gate_(std::move(gate)), sound_(sound) {}
+Container::Container(Items item, std::optional<Gate> gate, const char* sound, float volume)
+    : item_(item), gate_(std::move(gate)), sound_(sound), volume_(volume) {}
 
 void Container::build() {
     setItemEvent(item_, node("item"), Items::None, [this] { onTaken(); });
@@ -25,5 +25,5 @@ void Container::open() {
     hide("touch");
     reveal("open");
     showIf("item", !got(item_));
-    playEffect(sound_);
+    playEffect(sound_, volume_);
 }

@@ -9,7 +9,8 @@ public:
     void loadLayer() override;
 
 protected:
-    explicit Container(Items item, std::optional<Gate> gate = {}, const char* sound = Sounds::DOOR_OPEN_LIGHT);
+    explicit Container(Items item, std::optional<Gate> gate = {}, const char* sound = Sounds::DOOR_OPEN_LIGHT,
+                       float volume = 1);
     void build() override;
     virtual void open();
     /// The item is about to enter the bar.
@@ -19,4 +20,5 @@ private:
     Items item_;
     std::optional<Gate> gate_;
     const char* sound_;
+    float volume_;
 };
