@@ -7,8 +7,6 @@ class Driver final : public ItemClass<Driver> {
 public:
     static constexpr const char* LAYER_NAME = "Driver.csb";
 
-    using ItemClass::ItemClass;
-
     bool canMix() const override;
     void mix() override;
 

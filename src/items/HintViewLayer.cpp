@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/SentenceManager.h"
 #include "core/SoundManager.h"
+#include "host/NativeLauncher.h"
 
 using namespace engine;
 
@@ -51,7 +52,14 @@ void HintViewLayer::init() {
     Node& root = addLayout(Name::NAME);
     root.setY(lift);
     Node& panel = root.child(Name::TEXTURE);
-    root.child<Text>("no").setText(std::to_string(hint_.getHintId()));
+    auto& number = root.child<Text>("no");
+    number.setText(std::to_string(hint_.getHintId()));
+    if (NativeLauncher::isTablet()) {
+        number.setY(number.y() - lift);
+        for (const Ref<Node>& part : panel.children()) {
+            part->setY(part->y() - lift);
+        }
+    }
 
     auto& text = panel.child<Text>(Name::TEXT);
     text.setFont(SentenceManager::getInstance()->getFontName());

@@ -16,11 +16,11 @@ std::string pictureOf(Items type) {
 
 } // namespace
 
-ItemLayer::ItemLayer(Items type) : ImageView(pictureOf(type)), itemType(type) {}
-
-void ItemLayer::init() {
+void ItemLayer::initWithItemType(Items type) {
+    itemType = type;
+    reloadPicture();
     setTouchEnabled(true);
-    onTap([this] { tap(); });
+    setWidgetEvent(*this, [this] { tap(); });
     build();
 }
 

@@ -6,7 +6,7 @@
 /// An item in its window that does something: it combines with the selected item, or changes when tapped.
 class ItemLayer : public engine::ImageView {
 public:
-    explicit ItemLayer(Items type);
+    void initWithItemType(Items type);
 
     Items getItemType() const { return itemType; }
     /// Whether the selected item can be combined with this one now.
@@ -17,7 +17,6 @@ public:
     virtual void onWindowClosed() {}
 
 protected:
-    void init() override;
     /// Runs after the picture has been set, for the parts and timers of an item's own.
     virtual void build() {}
     /// A tap on the picture: combines, if the selected item fits.
@@ -35,6 +34,8 @@ protected:
     /// Turns into another item over a second. The exchange runs at its end, and reaches the disk in one save.
     void changeTexture(Items newType, engine::Callback exchange = {});
 
+    /// Unlike a layer's, this tap acts while the game-wide touch lock is set.
+    static void setWidgetEvent(engine::Widget& widget, engine::Callback tap) { widget.onTap(std::move(tap)); }
     static Items selectedItem();
     static void give(Items item);
     static void consume(Items item);
@@ -42,7 +43,7 @@ protected:
     /// Blocks input and hides the bars while something happens.
     static void cutScene(float seconds);
 
-    Items itemType;
+    Items itemType = Items::None;
 
 private:
     engine::Node* overlay_ = nullptr;
@@ -53,5 +54,9 @@ template <class Self, class Base = ItemLayer>
 class ItemClass : public Base {
 public:
     using Base::Base;
-    static engine::Ref<Self> createWithItemType(Items type) { return engine::make<Self>(type); }
+    static engine::Ref<Self> createWithItemType(Items type) {
+        auto item = engine::make<Self>();
+        item->initWithItemType(type);
+        return item;
+    }
 };

@@ -6,6 +6,7 @@
 #include "core/ItemManager.h"
 #include "core/Progress.h"
 #include "core/SoundManager.h"
+#include "engine/Log.h"
 #include "items/ItemViewLayer.h"
 #include "scene/GameScene.h"
 #include "scene/MenuLayer.h"
@@ -88,19 +89,19 @@ void ItemListLayer::init() {
 
 // The tutorial's items and the collectibles never come back through a refill.
 void ItemListLayer::setItems() {
-    resetItemPositions();
     for (const Slot& slot : slots_) {
         slot.fill(Items::None);
     }
     for (int id = static_cast<int>(Items::Sponge); id < static_cast<int>(Items::TutorialHandle); ++id) {
         if (const auto type = static_cast<Items>(id); held(type)) {
+            log("%d", id);
             place(type);
         }
     }
     if (GameManager::getInstance()->isKettleOnHeater) {
         setVisible(Items::EmptyKettle, false);
     }
-    vib();
+    resetItemPositions();
 }
 
 bool ItemListLayer::place(Items type) {
@@ -193,6 +194,8 @@ void ItemListLayer::resetItemPositions() {
     }
     touched_ = nullptr;
     dragging_ = false;
+    // Going home has stopped the phone's shake, too.
+    vib();
 }
 
 void ItemListLayer::vib() {

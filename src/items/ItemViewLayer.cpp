@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-ItemViewLayer::ItemViewLayer(Items type) : itemType_(type) {
+ItemViewLayer::ItemViewLayer() {
     ++windowCount_;
     GameManager::getInstance()->setItemViewLayerFlg(true);
 }
@@ -20,8 +20,15 @@ ItemViewLayer::~ItemViewLayer() {
     GameManager::getInstance()->setItemViewLayerFlg(--windowCount_ > 0);
 }
 
-void ItemViewLayer::init() {
+Ref<ItemViewLayer> ItemViewLayer::createWithItemType(Items type) {
+    auto window = make<ItemViewLayer>();
+    window->initWithItemType(type);
+    return window;
+}
+
+void ItemViewLayer::initWithItemType(Items type) {
     namespace Name = Constants::ItemViewLayer;
+    itemType_ = type;
     setSize({});
     GameManager::getInstance()->createTouchBlockLayer(0.3f);
     if (TutorialStep::count != TutorialStep::NONE) {

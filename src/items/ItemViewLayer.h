@@ -6,9 +6,9 @@
 /// The window that shows one item large. An item dropped on it is offered to the one that it shows.
 class ItemViewLayer final : public BaseLayer {
 public:
-    explicit ItemViewLayer(Items type);
+    ItemViewLayer();
     ~ItemViewLayer() override;
-    static engine::Ref<ItemViewLayer> createWithItemType(Items type) { return engine::make<ItemViewLayer>(type); }
+    static engine::Ref<ItemViewLayer> createWithItemType(Items type);
 
     Items getItemType() const { return itemType_; }
     bool canMix() const;
@@ -19,14 +19,14 @@ public:
     void update(float seconds) override;
 
 private:
-    void init() override;
+    void initWithItemType(Items type);
     static engine::Ref<engine::ImageView> createItem(Items type);
     void takeOverScene();
 
     /// While one window is swapped for another there are two.
     static inline int windowCount_ = 0;
 
-    Items itemType_;
+    Items itemType_ = Items::None;
     bool closing_ = false;
     engine::ImageView* item_ = nullptr;
     engine::Widget* panel_ = nullptr;

@@ -7,8 +7,6 @@ class Kettle final : public ItemClass<Kettle> {
 public:
     static constexpr const char* LAYER_NAME = "Kettle.csb";
 
-    using ItemClass::ItemClass;
-
 private:
     void build() override;
     void tap() override;

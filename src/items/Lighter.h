@@ -7,8 +7,6 @@ class Lighter final : public ItemClass<Lighter> {
 public:
     static constexpr const char* LAYER_NAME = "Lighter.csb";
 
-    using ItemClass::ItemClass;
-
 private:
     void build() override;
     void tap() override;

@@ -7,6 +7,7 @@
 #include "core/Progress.h"
 #include "core/SentenceManager.h"
 #include "core/Sounds.h"
+#include "engine/Log.h"
 #include "host/NativeLauncher.h"
 #include "items/ItemListLayer.h"
 #include "scene/EditBoxLayer.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ranges>
 
 using namespace engine;
 using ObjectConstants::ObjectName::BAR;
@@ -32,14 +32,9 @@ constexpr float BAR_LENGTH = 100;
 constexpr Color TRACE_COLOR{0, 161, 255};
 constexpr Color ERROR_COLOR{255, 0, 0};
 
-/// Clockwise degrees of the line from a to b.
-float getAngle(Vec2 a, Vec2 b) {
-    return std::atan2(a.y - b.y, b.x - a.x) / radians(1);
-}
-
 void stretchBar(const Widget& dot, Vec2 end) {
     Node& bar = dot.child(BAR);
-    bar.setRotation(getAngle(dot.position(), end));
+    bar.setRotation(Phone::getAngle(dot.position(), end));
     bar.setScale((end - dot.position()).length() / BAR_LENGTH, 1);
 }
 
@@ -62,7 +57,7 @@ void Phone::build() {
 }
 
 void Phone::tap() {
-    const bool flat = itemType == Items::PowerBank || (itemType == Items::MorningPhone && !used(Items::PowerBank));
+    const bool flat = itemType != Items::Phone && !used(Items::PowerBank);
     if (flat) {
         ItemLayer::tap();
     } else if (!screen_->isVisible()) {
@@ -109,6 +104,11 @@ void Phone::showStatusBar() {
 
 // The pattern lock.
 
+float Phone::getAngle(Vec2 a, Vec2 b) {
+    const float angle = std::atan2(a.y - b.y, b.x - a.x) / radians(1);
+    return angle < 0 ? angle + 360 : angle;
+}
+
 void Phone::setup() {
     Node& lock = screen_->child(LOCK);
     lock.setVisible(true);
@@ -123,12 +123,14 @@ void Phone::setup() {
         setupButton(dot);
         dots_.push_back(&dot);
     }
+    log("setup");
 }
 
 // The dot on which a trace begins keeps the touch to its end.
 void Phone::setupButton(Widget& dot) {
     dot.onTouch([this, &dot](TouchPhase phase, const Touch& touch) {
         if (phase == TouchPhase::Began) {
+            log("began");
             join(dot);
         } else if (trace_.empty()) {
             // The trace was judged while the finger was still down.
@@ -149,6 +151,8 @@ void Phone::join(Widget& dot) {
 }
 
 void Phone::traceTo(Vec2 finger) {
+    log("moved");
+    log("x = %f y = %f", static_cast<double>(finger.x), static_cast<double>(finger.y));
     Widget* next = getNextButton(finger);
     stretchBar(*trace_.back(), next ? next->position() : finger);
     if (next) {
@@ -156,7 +160,7 @@ void Phone::traceTo(Vec2 finger) {
     }
     if (isPatternRight()) {
         unlock();
-    } else if (trace_.size() == PASSWORD.size() || !TRACE_AREA.contains(finger)) {
+    } else if (getPatternCount() == PASSWORD.size() || !TRACE_AREA.contains(finger)) {
         showErrorMessage();
     }
 }
@@ -170,7 +174,7 @@ Widget* Phone::getNextButton(Vec2 finger) const {
 
 bool Phone::isPatternRight() const {
     return std::ranges::equal(trace_, PASSWORD, {}, &Node::tag) ||
-           std::ranges::equal(trace_, std::views::reverse(PASSWORD), {}, &Node::tag);
+           std::ranges::equal(trace_, PASSWORD_REVERS, {}, &Node::tag);
 }
 
 void Phone::endTrace() {
@@ -223,7 +227,7 @@ void Phone::setupMail() {
     screen_->child("home").setVisible(true);
     screen_->child("home/red").setVisible(answered);
     screen_->child("mail/pass").setVisible(answered);
-    screen_->child<Widget>("home/icon1").onTap([this] { openMail(); });
+    setWidgetEvent(screen_->child<Widget>("home/icon1"), [this] { openMail(); });
     if (!answered) {
         EditBoxLayer& box = screen_->child("mail").addChild(EditBoxLayer::create({300, 720, 300, 80}));
         box.setName("address");

@@ -5,6 +5,8 @@
 
 #include <Answers.h>
 
+#include <algorithm>
+
 enum class Sentences;
 
 /// The phone of each chapter, and the power bank that charges the morning's. A tap switches its screen on: a pattern
@@ -12,17 +14,22 @@ enum class Sentences;
 class Phone final : public ItemClass<Phone>, private engine::EditBoxDelegate {
 public:
     static constexpr const char* LAYER_NAME = "Phone.csb";
-    /// It may be traced from either end.
     static constexpr auto PASSWORD = Answers::PhonePattern;
+    /// The pattern may be traced from either end.
+    static constexpr auto PASSWORD_REVERS = [] {
+        auto pattern = PASSWORD;
+        std::ranges::reverse(pattern);
+        return pattern;
+    }();
     /// The trace joins a dot that is nearer than this.
     static constexpr float DOT_REACH = 50;
     /// The morning's bookshelf spells it, one character to a spine.
     static constexpr std::string_view MAIL_ADDRESS = "inn@yu.spa";
 
-    using ItemClass::ItemClass;
-
     /// Allows for what a touch keyboard does: a capital at the start, a blank at the end, or capitals throughout.
     static bool isMailAddress(std::string_view typed);
+    /// Clockwise degrees of the line from a to b, from 0 up to 360.
+    static float getAngle(engine::Vec2 a, engine::Vec2 b);
 
     bool canMix() const override;
     void mix() override;
@@ -40,6 +47,7 @@ private:
     void join(engine::Widget& dot);
     void traceTo(engine::Vec2 finger);
     engine::Widget* getNextButton(engine::Vec2 finger) const;
+    std::size_t getPatternCount() const { return trace_.size(); }
     bool isPatternRight() const;
     void endTrace();
     void unlock();

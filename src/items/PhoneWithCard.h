@@ -4,10 +4,6 @@
 
 /// The evening's phone while its case still holds the card key: one tap opens the case, the next takes the card.
 class PhoneWithCard final : public ItemClass<PhoneWithCard> {
-public:
-    using ItemClass::ItemClass;
-
-private:
     void tap() override;
 
     bool caseOpen_ = false;

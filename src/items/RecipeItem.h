@@ -7,8 +7,6 @@ struct Recipe;
 /// An item that turns into another by one of the recipes: with a partner, at a tap, or as soon as it is looked at.
 class RecipeItem final : public ItemClass<RecipeItem> {
 public:
-    using ItemClass::ItemClass;
-
     bool canMix() const override;
     void mix() override;
 

@@ -12,7 +12,7 @@ using namespace engine;
 
 void Remocon::openUp(bool holdsBattery) {
     if (!part("back").isVisible()) {
-        part("back").setVisible(true);
+        part("back").setVisible(getBatteryCount() != 2);
         return;
     }
     part("open").setVisible(true);
@@ -20,8 +20,8 @@ void Remocon::openUp(bool holdsBattery) {
     playEffect(Sounds::DOOR_CLOSE_LIGHT);
 }
 
-std::size_t AirconRemocon::getBatteryCount() const {
-    return static_cast<std::size_t>(std::ranges::count_if(model_.batteries, used));
+std::size_t Remocon::getBatteryCount() const {
+    return static_cast<std::size_t>(std::ranges::count_if(batteries, used));
 }
 
 void AirconRemocon::tap() {
@@ -35,7 +35,7 @@ void AirconRemocon::tap() {
 }
 
 bool AirconRemocon::canMix() const {
-    return isOpen() && std::ranges::count(model_.batteries, selectedItem()) > 0;
+    return isOpen() && std::ranges::count(batteries, selectedItem()) > 0;
 }
 
 void AirconRemocon::mix() {
@@ -94,7 +94,7 @@ void Remocon3::tap() {
     if (!isOpen()) {
         openUp(true);
     } else if (itemType == Items::MorningRemote) {
-        GameManager::getInstance()->createTouchBlockLayer(2);
+        blockInput(3);
         part("battery1").run(act::fadeOut(0.5f));
         after(1, [this] {
             part("back").run(act::fadeOut(0.5f));

@@ -9,12 +9,17 @@ class Remocon : public ItemLayer {
 public:
     static constexpr const char* LAYER_NAME = "Remocon.csb";
 
-    using ItemLayer::ItemLayer;
+    explicit Remocon(std::vector<Items> ownBatteries) : batteries(std::move(ownBatteries)) {}
+
+    /// How many of its batteries have been used.
+    std::size_t getBatteryCount() const;
 
 protected:
     bool isOpen() const { return part("open").isVisible(); }
     /// One step towards the open compartment.
     void openUp(bool holdsBattery);
+
+    std::vector<Items> batteries;
 
 private:
     void build() override { addOverlay(LAYER_NAME); }
@@ -24,22 +29,20 @@ private:
 class AirconRemocon : public Remocon {
 public:
     struct Model {
-        /// All of them go in, in any order.
-        std::vector<Items> batteries;
         std::optional<Conditions> loaded;
         const GameScene::LayerFactory* aircon;
         Conditions started;
     };
 
-    AirconRemocon(Items type, Model model) : Remocon(type), model_(std::move(model)) {}
+    /// All the batteries go in, in any order.
+    AirconRemocon(std::vector<Items> ownBatteries, Model model) : Remocon(std::move(ownBatteries)), model_(model) {}
 
-    std::size_t getBatteryCount() const;
     bool canMix() const override;
     void mix() override;
 
 private:
     void tap() override;
-    bool isLoaded() const { return getBatteryCount() == model_.batteries.size(); }
+    bool isLoaded() const { return getBatteryCount() == batteries.size(); }
     void shut();
     void press();
     void startAircon();
@@ -50,17 +53,15 @@ private:
 /// The night's remote.
 class Remocon1 final : public ItemClass<Remocon1, AirconRemocon> {
 public:
-    explicit Remocon1(Items type)
-        : ItemClass(type, {.batteries = {Items::Batteries},
-                           .loaded = {},
-                           .aircon = &CutIns::nightAircon,
-                           .started = Conditions::AirconStarted}) {}
+    Remocon1()
+        : ItemClass({Items::Batteries},
+                    {.loaded = {}, .aircon = &CutIns::nightAircon, .started = Conditions::AirconStarted}) {}
 };
 
 /// The morning's remote, which gives up its battery.
 class Remocon3 final : public ItemClass<Remocon3, Remocon> {
 public:
-    using ItemClass::ItemClass;
+    Remocon3() : ItemClass({Items::MorningBattery1, Items::MorningBattery2}) {}
 
 private:
     void tap() override;
@@ -69,9 +70,8 @@ private:
 /// The evening's remote.
 class Remocon4 final : public ItemClass<Remocon4, AirconRemocon> {
 public:
-    explicit Remocon4(Items type)
-        : ItemClass(type, {.batteries = {Items::EveningBattery1, Items::EveningBattery2},
-                           .loaded = Conditions::EveningRemoteLoaded,
-                           .aircon = &CutIns::eveningAircon,
-                           .started = Conditions::EveningAirconStarted}) {}
+    Remocon4()
+        : ItemClass({Items::EveningBattery1, Items::EveningBattery2}, {.loaded = Conditions::EveningRemoteLoaded,
+                                                                       .aircon = &CutIns::eveningAircon,
+                                                                       .started = Conditions::EveningAirconStarted}) {}
 };

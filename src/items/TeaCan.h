@@ -7,8 +7,6 @@ class TeaCan final : public ItemClass<TeaCan> {
 public:
     static constexpr const char* LAYER_NAME = "TeaCan.csb";
 
-    using ItemClass::ItemClass;
-
 private:
     void build() override;
     void tap() override;

@@ -7,8 +7,6 @@ class Teapot final : public ItemClass<Teapot> {
 public:
     static constexpr const char* LAYER_NAME = "Teapot.csb";
 
-    using ItemClass::ItemClass;
-
     bool canMix() const override;
     void mix() override;
 

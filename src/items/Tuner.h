@@ -5,8 +5,6 @@
 /// Its needle follows the chord that the guitarist is playing.
 class Tuner final : public ItemClass<Tuner> {
 public:
-    using ItemClass::ItemClass;
-
     void update(float /*seconds*/) override { reloadPicture(); }
 
 private:

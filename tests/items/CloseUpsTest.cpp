@@ -3,8 +3,6 @@
 #include "items/Phone.h"
 #include "scene/TutorialStep.h"
 
-#include <algorithm>
-
 using namespace engine;
 using ItemCloseUpTest = ItemsTest;
 
@@ -71,8 +69,7 @@ TEST_F(ItemCloseUpTest, TunerFollowsTheChord) {
 // A stroke that passed within reach of a dot that comes later would join it, and the lock would stay shut.
 TEST_F(ItemCloseUpTest, PhonePatternCanBeTracedSlowlyFromEitherEnd) {
     play({Items::Phone});
-    auto pattern = Phone::PASSWORD;
-    for (int way = 0; way < 2; ++way) {
+    for (const auto& pattern : {Phone::PASSWORD, Phone::PASSWORD_REVERS}) {
         Condition::createWithId(std::to_string(static_cast<int>(Conditions::PhoneUnlocked))).reset();
         lookAt(Items::Phone);
         tap(WINDOW_CENTER);
@@ -89,7 +86,6 @@ TEST_F(ItemCloseUpTest, PhonePatternCanBeTracedSlowlyFromEitherEnd) {
         EXPECT_TRUE(done(Conditions::PhoneUnlocked));
         wait(2);
         closeWindow();
-        std::ranges::reverse(pattern);
     }
 }
 

@@ -100,6 +100,9 @@ TEST_F(InventoryBarTest, OnlyThePhonesSlotShakesAndOnlyUntilTheReplyIsRead) {
     EXPECT_FALSE(slotOf(Items::ToneArm)->hasActions());
     EXPECT_EQ(centerOf(*slotOf(Items::ToneArm)), secondSlot);
 
+    bar().resetItemPositions();
+    EXPECT_TRUE(slotOf(Items::MorningPhone)->hasActions());
+
     complete(Conditions::ReplyHeeded);
     wait(0.3f);
     EXPECT_FALSE(slotOf(Items::MorningPhone)->hasActions());
