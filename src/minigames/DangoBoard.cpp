@@ -14,7 +14,7 @@ int DangoBoard::runLength(int skewer) const {
     return static_cast<int>(other - dangos.rbegin());
 }
 
-bool DangoBoard::welcomes(int from, int to) const {
+bool DangoBoard::canPut(int from, int to) const {
     return count(to) == 0 || (count(to) < SKEWER_CAPACITY && at(to).back() == at(from).back());
 }
 

@@ -19,7 +19,7 @@ public:
     /// How many alike dango lie on top. They move together.
     int runLength(int skewer) const;
     /// Whether `to` is empty, or has a free place over a dango of the run's kind.
-    bool welcomes(int from, int to) const;
+    bool canPut(int from, int to) const;
     /// Whether `to` is another skewer, with room for the whole run.
     bool fits(int from, int to) const;
     /// The run has to fit. Its kind is not tested, since an undo puts it back on whatever it came from.

@@ -1,8 +1,8 @@
 #include "minigames/DangoPuzzle.h"
 
-#include "core/GameManager.h"
 #include "core/ObjectConstants.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,6 @@ namespace Name = ObjectConstants::ObjectName;
 namespace {
 
 constexpr int LEVEL_COUNT = 3;
-constexpr float MOVE_TIME = 0.12f;
 constexpr float LIFT = 200;
 constexpr Color GRAY{166, 166, 166};
 constexpr Color RED{235, 90, 90};
@@ -62,9 +61,13 @@ void DangoPuzzle::build() {
     setupTutorial(Conditions::DangoRulesSeen, Sentences::DangoRules1);
 }
 
+Widget& DangoPuzzle::backButton() const {
+    return node(Name::BACK);
+}
+
 void DangoPuzzle::placeUI(float headerY) {
     GameLayer::placeUI(headerY);
-    node(Name::BACK).setY(restartButton().y());
+    backButton().setY(restartButton().y());
 }
 
 void DangoPuzzle::setup() {
@@ -103,7 +106,7 @@ void DangoPuzzle::touchSkewer(int skewer) {
         }
     } else if (const int from = *lifted_; from == skewer) {
         cancel();
-    } else if (!board_.welcomes(from, skewer)) {
+    } else if (!board_.canPut(from, skewer)) {
         cancel();
         up(skewer);
     } else if (put(skewer)) {
@@ -114,14 +117,21 @@ void DangoPuzzle::touchSkewer(int skewer) {
 void DangoPuzzle::up(int skewer) {
     setUndo({});
     lifted_ = skewer;
+    const std::vector<ImageView*>& dangos = bar(skewer).dangos;
+    for (auto dango = dangos.rbegin(); dango != dangos.rend(); ++dango) {
+        // The top one, the rest of its run, and those that stay.
+        const auto depth = dango - dangos.rbegin();
+        const int group = depth < board_.runLength(skewer) ? 2 : 3;
+        log("%d %s", depth == 0 ? 1 : group, (*dango)->name().c_str());
+    }
     raise(skewer, LIFT);
-    blockInput(MOVE_TIME);
+    blockInput(moveTime);
 }
 
 void DangoPuzzle::cancel() {
     if (const std::optional<int> from = std::exchange(lifted_, {})) {
         raise(*from, 0);
-        blockInput(MOVE_TIME);
+        blockInput(moveTime);
     }
 }
 
@@ -140,31 +150,40 @@ bool DangoPuzzle::put(int skewer) {
     arrange(skewer);
     lifted_.reset();
     raise(from, 0);
-    blockInput(2 * MOVE_TIME);
-    if (board_.isCorrect()) {
+    blockInput(2 * moveTime);
+    if (isClear()) {
         clearAnimation();
     }
     return true;
 }
 
+bool DangoPuzzle::isClear() const {
+    log("クリア判定");
+    for (int skewer = 0; skewer < board_.skewerCount(); ++skewer) {
+        log("i = %d", skewer);
+        log("n = %d", board_.count(skewer));
+    }
+    return board_.isCorrect();
+}
+
 void DangoPuzzle::backOnce() {
     if (const std::optional<Move> move = undo_) {
         up(move->from);
-        touchBlock(2 * MOVE_TIME);
-        after(MOVE_TIME, [this, to = move->to] { put(to); });
+        touchBlock(2 * moveTime);
+        after(moveTime, [this, to = move->to] { put(to); });
     }
 }
 
 void DangoPuzzle::setUndo(std::optional<Move> move) {
     undo_ = move;
-    touchableIf(Name::BACK, move.has_value());
-    node(Name::BACK).setColor(move ? WHITE : GRAY);
+    backButton().setTouchEnabled(move.has_value());
+    backButton().setColor(move ? WHITE : GRAY);
 }
 
 void DangoPuzzle::raise(int skewer, float height) {
     const auto glide = [height](Node& part, float y) {
         part.stopAllActions();
-        part.run(act::easeInOut(act::moveTo(MOVE_TIME, {part.x(), y + height})));
+        part.run(act::easeInOut(act::moveTo(moveTime, {part.x(), y + height})));
     };
     glide(*bar(skewer).image, skewerY_);
     int place = 0;

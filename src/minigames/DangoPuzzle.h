@@ -9,6 +9,8 @@ public:
     static constexpr const char* LAYER_NAME = "DangoPuzzle.csb";
 
 private:
+    static constexpr float moveTime = 0.12f;
+
     /// The pictures of one skewer.
     struct Bar {
         engine::Widget* image = nullptr;
@@ -36,6 +38,7 @@ private:
     bool put(int skewer);
     void cancel();
     void backOnce();
+    bool isClear() const;
     void setUndo(std::optional<Move> move);
     /// Moves a skewer and all on it to this height above the stand.
     void raise(int skewer, float height);
@@ -43,6 +46,7 @@ private:
     void arrange(int skewer);
 
     Bar& bar(int skewer) { return bars_.at(static_cast<std::size_t>(skewer)); }
+    engine::Widget& backButton() const;
 
     DangoBoard board_;
     std::vector<Bar> bars_;

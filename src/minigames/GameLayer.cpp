@@ -35,7 +35,7 @@ void GameLayer::init() {
     setupUI();
     build();
     show();
-    fitView();
+    fitStrips();
 }
 
 void GameLayer::close(const Callback& continuation) {

@@ -34,8 +34,6 @@ protected:
     virtual void askToSkip();
     /// Lines the buttons up under the header: before build(), and whenever the window changes shape.
     virtual void placeUI(float headerY);
-    /// Fills the screen above and below the picture.
-    virtual void fitView() { adjusumentBarSize(screenName()); }
 
     /// Writes the pages and lets a tap on the overlay turn them. Reading them to the end completes `seen`.
     void setupTutorial(Conditions seen, Sentences firstPage);

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "host/NativeLauncher.h"
 
 using namespace engine;
@@ -133,12 +134,29 @@ std::optional<int> HaxagonPuzzle::getFieldByPosition(std::size_t piece) const {
 void HaxagonPuzzle::drop(std::size_t piece, bool dragged) {
     pieces_[piece]->setLocalZ(0);
     const std::optional<int> cell = getFieldByPosition(piece);
-    if (!dragged || !cell || !board_.canPut(piece, *cell)) {
+    if (dragged && cell && canPut(piece, *cell)) {
+        put(piece, *cell);
+    } else {
         cancel(piece);
-        return;
     }
-    board_.put(piece, *cell);
-    pieces_[piece]->setPosition(cellPosition(*cell));
+}
+
+bool HaxagonPuzzle::canPut(std::size_t piece, int cell) const {
+    const std::optional<int> obstacle = board_.obstacle(piece, cell);
+    if (obstacle) {
+        log("tag == %d", board_.cells().contains(*obstacle) ? 1 : 0);
+    }
+    return !obstacle;
+}
+
+void HaxagonPuzzle::put(std::size_t piece, int cell) {
+    log("targetField Name id %s", std::to_string(cell).c_str());
+    for (const int covered : board_.covered(piece, cell)) {
+        log("puzzle index %d", covered - 1);
+        log("field index %s", std::to_string(covered).c_str());
+    }
+    board_.put(piece, cell);
+    pieces_[piece]->setPosition(cellPosition(cell));
     playEffect(Sounds::PUZZLE_TAP);
     if (board_.isCorrect()) {
         clearAnimation();
@@ -179,17 +197,19 @@ void HaxagonPuzzle::clearAnimation() {
     celebrate(11);
     animate("complate", act::fadeIn(0.5f));
     store().setInt(NAME, level);
-    after(1, [this] {
-        if (!done(Conditions::GameCleared)) {
-            const CsvManager::Batch oneSave;
-            complete(Conditions::HexagonSolved);
-            consume(Items::PuzzlePiece);
+    after(1, [this] { close(); });
+}
+
+void HaxagonPuzzle::close() {
+    if (!done(Conditions::GameCleared)) {
+        const CsvManager::Batch oneSave;
+        complete(Conditions::HexagonSolved);
+        consume(Items::PuzzlePiece);
+    }
+    curtain([this] {
+        leave();
+        if (solved_) {
+            solved_();
         }
-        curtain([this] {
-            leave();
-            if (solved_) {
-                solved_();
-            }
-        });
     });
 }

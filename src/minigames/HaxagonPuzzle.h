@@ -20,6 +20,7 @@ private:
     void restart() override { setup(); }
     void giveHint() override;
     void clearAnimation() override;
+    void close();
 
     void setup();
     void setupDefault();
@@ -28,6 +29,8 @@ private:
     std::optional<int> getFieldByPosition(std::size_t piece) const;
     void lift(std::size_t piece);
     void drop(std::size_t piece, bool dragged);
+    bool canPut(std::size_t piece, int cell) const;
+    void put(std::size_t piece, int cell);
     /// Sends the piece back to the tray.
     void cancel(std::size_t piece);
     /// Lays the piece on its solution for good, sliding there for that long.

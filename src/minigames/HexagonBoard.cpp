@@ -29,6 +29,12 @@ std::set<int> HexagonBoard::freeCells() const {
     return free;
 }
 
-bool HexagonBoard::canPut(std::size_t piece, int origin) const {
-    return std::ranges::includes(freeCells(), covered(piece, origin));
+std::optional<int> HexagonBoard::obstacle(std::size_t piece, int origin) const {
+    const std::set<int> free = freeCells();
+    for (const int cell : covered(piece, origin)) {
+        if (!free.contains(cell)) {
+            return cell;
+        }
+    }
+    return {};
 }

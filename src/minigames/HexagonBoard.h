@@ -19,13 +19,14 @@ public:
     /// None while the piece is off the board.
     std::optional<int> placedAt(std::size_t piece) const { return origins_.at(piece); }
 
-    bool canPut(std::size_t piece, int origin) const;
+    Cells covered(std::size_t piece, int origin) const;
+    /// The first cell under the piece that is taken, or off the board.
+    std::optional<int> obstacle(std::size_t piece, int origin) const;
     void put(std::size_t piece, int origin) { origins_.at(piece) = origin; }
     void lift(std::size_t piece) { origins_.at(piece).reset(); }
     bool isCorrect() const { return freeCells().empty(); }
 
 private:
-    Cells covered(std::size_t piece, int origin) const;
     std::set<int> freeCells() const;
 
     std::vector<Cells> solution_;

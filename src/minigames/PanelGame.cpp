@@ -1,6 +1,7 @@
 #include "minigames/PanelGame.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "minigames/NumberList.h"
 
 using namespace engine;
@@ -30,19 +31,22 @@ void PanelGame::setupTiles() {
     const std::vector<int> solution = numberList(table, std::to_string(level), "hint");
 
     std::vector<bool> faceUp;
-    angles_.clear();
     for (const int state : start) {
         faceUp.push_back(state != FACE_DOWN);
-        angles_.push_back(static_cast<float>(director().random() % 4 * 90));
     }
     board_ = PanelBoard(std::move(faceUp));
     createTiles(board_.grid());
 
     for (std::size_t index = 0; index < start.size(); ++index) {
         const int cell = static_cast<int>(index);
+        log("%d", cell);
         ImageView& image = tile(cell + 1);
+        const auto angle = static_cast<float>(director().random() % 4 * 90);
+        if (angles_.size() == index) {
+            angles_.push_back(angle);
+        }
         showFace(cell, board_.isFaceUp(cell));
-        image.setRotation(start[index] == UPRIGHT ? 0 : angles_[index]);
+        image.setRotation(start[index] == UPRIGHT ? 0 : angle);
         image.onTouch([this, cell](TouchPhase phase, const Touch&) {
             if (phase == TouchPhase::Began) {
                 returnTile(cell);
@@ -71,8 +75,9 @@ void PanelGame::returnTile(int cell) {
     }
     for (const int turned : board_.turn(cell)) {
         const auto changeFace = [this, turned, faceUp = board_.isFaceUp(turned)] { showFace(turned, faceUp); };
-        tile(turned + 1).run({act::easeInOut(act::scaleTo(HALF_TURN_TIME, 0, 1)), act::call(changeFace),
-                              act::easeInOut(act::scaleTo(HALF_TURN_TIME, 1))});
+        tile(turned + 1)
+            .run({act::easeInOut(act::scaleTo(HALF_TURN_TIME, 0, 1)), act::call(changeFace),
+                  act::easeInOut(act::scaleTo(HALF_TURN_TIME, 1))});
     }
     blockInput(2 * HALF_TURN_TIME);
     playEffect(Sounds::VANITY_BTN);

@@ -22,6 +22,6 @@ private:
     bool inHintMode() const { return !hintButton().isVisible(); }
 
     PanelBoard board_;
-    /// How each cell is turned while it lies face down.
+    /// How each cell lies after a tap has turned it face down.
     std::vector<float> angles_;
 };

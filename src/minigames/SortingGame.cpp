@@ -95,12 +95,14 @@ void SortingGame::giveHint() {
 
 void SortingGame::clearAnimation() {
     celebrate(4);
-    after(1, [this] {
-        complete(Conditions::SortingSolved);
-        warnIfInventoryFull();
-        curtain([this] {
-            playEffect(Sounds::REFRIGERATOR_OPEN);
-            leave(1);
-        });
+    after(1, [this] { close(); });
+}
+
+void SortingGame::close() {
+    complete(Conditions::SortingSolved);
+    warnIfInventoryFull();
+    curtain([this] {
+        playEffect(Sounds::REFRIGERATOR_OPEN);
+        leave(1);
     });
 }

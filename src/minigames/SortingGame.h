@@ -17,6 +17,7 @@ private:
     void restart() override;
     void giveHint() override;
     void clearAnimation() override;
+    void close();
 
     void setup();
     /// Picks up the bottle of that cell, or just puts the selected one down.

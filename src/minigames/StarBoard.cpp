@@ -28,6 +28,12 @@ std::optional<int> StarBoard::starOn(int box) const {
     return {};
 }
 
+bool StarBoard::areNeighbours(int a, int b) const {
+    const std::div_t first = std::div(a - 1, side_);
+    const std::div_t second = std::div(b - 1, side_);
+    return std::abs(first.quot - second.quot) + std::abs(first.rem - second.rem) == 1;
+}
+
 bool StarBoard::isClear() const {
     int painted = 0;
     for (const auto& [number, pair] : pairs_) {
@@ -45,9 +51,9 @@ void StarBoard::beginStroke(int box) {
     Pair& pair = pairs_.at(*number);
     if (star) {
         pair.line = {box};
-        stroke_ = {*number, box};
-    } else if (pair.line.back() == box) {
-        stroke_ = {*number, pair.stars.first};
+    }
+    if (pair.line.back() == box) {
+        stroke_ = number;
     }
 }
 
@@ -55,12 +61,11 @@ void StarBoard::paint(int box) {
     if (!stroke_) {
         return;
     }
-    const auto [number, origin] = *stroke_;
+    const int number = *stroke_;
     Line& line = pairs_.at(number).line;
-    const int step = std::abs(line.back() - box);
     const std::optional<int> star = starOn(box);
     const std::optional<int> crossed = pairOn(box);
-    if ((step != 1 && step != side_) || (star && star != number) || (crossed && pairs_.at(*crossed).locked)) {
+    if (!areNeighbours(line.back(), box) || (star && star != number) || (crossed && pairs_.at(*crossed).locked)) {
         return;
     }
     if (crossed == number) {
@@ -69,14 +74,14 @@ void StarBoard::paint(int box) {
         pairs_.at(*crossed).line.clear();
     }
     line.push_back(box);
-    if (star && box != origin) {
+    if (star && box != line.front()) {
         endStroke();
     }
 }
 
 void StarBoard::endStroke() {
-    if (stroke_ && line(stroke_->pair).size() == 1) {
-        pairs_.at(stroke_->pair).line.clear();
+    if (stroke_ && line(*stroke_).size() == 1) {
+        pairs_.at(*stroke_).line.clear();
     }
     stroke_.reset();
 }

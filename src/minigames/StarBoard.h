@@ -40,15 +40,12 @@ private:
         Line line;
         bool locked = false;
     };
-    struct Stroke {
-        int pair = 0;
-        /// The box of the star that the pen stands for.
-        int origin = 0;
-    };
 
     std::optional<int> starOn(int box) const;
+    bool areNeighbours(int a, int b) const;
 
     int side_;
     std::map<int, Pair> pairs_;
-    std::optional<Stroke> stroke_;
+    /// The pair whose line is being drawn.
+    std::optional<int> stroke_;
 };

@@ -53,7 +53,7 @@ void StarLine::setup() {
         Widget& box = boxNode(number);
         box.setTag(number);
         setupButton(box);
-        setupObject(box, {box.size().width / 2, BOX, PEN});
+        setupObject(box, {box.size().width / 2, BOX, Contact::Block});
     }
     std::vector<StarBoard::Stars> stars;
     for (int pair = 1; pair <= grid_->side; ++pair) {
@@ -85,12 +85,12 @@ void StarLine::takePen(const Widget& box) {
     if (board_.isDrawing()) {
         pen_ = &gridNode_->addChild(make<Node>());
         pen_->setPosition(box.position());
-        setupObject(*pen_, {box.size().width / 10, PEN, BOX});
+        setupObject(*pen_, {box.size().width / 10, PEN, Contact::Ball});
         showLines();
     }
 }
 
-void StarLine::onContactBegin(const Contact& contact) {
+void StarLine::onContactBegin(const engine::Contact& contact) {
     board_.paint((contact.categoryA == BOX ? contact.a : contact.b).tag());
     showLines();
     if (!board_.isDrawing()) {
@@ -151,6 +151,8 @@ void StarLine::next() {
 }
 
 void StarLine::clearAnimation() {
+    // A skip counts for one grid: on the next, a hint is a hint again.
+    ClearFlg = false;
     storeResult(grid_->layoutName);
     celebrate(4);
     after(1, [this] {

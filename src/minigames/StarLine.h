@@ -16,6 +16,11 @@ public:
     void onContactBegin(const engine::Contact& contact) override;
 
 private:
+    /// What the pen's circle and a box's circle make contact with.
+    struct Contact {
+        static constexpr unsigned Ball = 24;
+        static constexpr unsigned Block = 4;
+    };
     struct Grid {
         const char* layoutName;
         const char* hintRow;

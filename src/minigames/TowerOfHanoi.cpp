@@ -21,17 +21,17 @@ void TowerOfHanoi::build() {
     startTutorial(Conditions::HanoiRulesSeen, Sentences::HanoiRules1);
 }
 
-void TowerOfHanoi::fitView() {
+void TowerOfHanoi::fitStrips() {
     // A view that is scaled down always gets its strips.
     front().setScale(0.9f);
     adjusumentBarSize("FindGame");
     front().setScale(1.0461f);
     // On a short screen a lifted bucket would reach behind the bar.
-    if (NativeLauncher::getFrameOutHeight() > 100) {
-        for (Widget* part : {&base(), &front()}) {
-            part->setY(part->y() - 120);
-        }
+    const float drop = NativeLauncher::getFrameOutHeight() > 100 ? 120 : 0;
+    for (Widget* part : {&base(), &front()}) {
+        part->setY(part->y() + drop_ - drop);
     }
+    drop_ = drop;
 }
 
 void TowerOfHanoi::setup() {
@@ -112,10 +112,12 @@ void TowerOfHanoi::giveHint() {
 void TowerOfHanoi::clearAnimation() {
     celebrate(1);
     storeResult(levelName());
-    after(1, [this] {
-        const CsvManager::Batch oneSave;
-        complete(Conditions::HanoiSolved);
-        give(Items::MatchBox);
-        leave();
-    });
+    after(1, [this] { close(); });
+}
+
+void TowerOfHanoi::close() {
+    const CsvManager::Batch oneSave;
+    complete(Conditions::HanoiSolved);
+    give(Items::MatchBox);
+    leave();
 }

@@ -10,10 +10,11 @@ public:
 
 private:
     void build() override;
-    void fitView() override;
+    void fitStrips() override;
     void restart() override;
     void giveHint() override;
     void clearAnimation() override;
+    void close();
 
     void setup();
     void setupTouchEvent(int peg);
@@ -28,4 +29,6 @@ private:
     HanoiBoard board_ = HanoiBoard::start();
     engine::Node* boardNode_ = nullptr;
     std::optional<int> held_;
+    /// How far the picture has been moved down for a short screen.
+    float drop_ = 0;
 };

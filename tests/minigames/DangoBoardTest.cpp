@@ -21,7 +21,7 @@ std::vector<DangoBoard> successors(const DangoBoard& board) {
     std::vector<DangoBoard> boards;
     for (int from = 0; from < board.skewerCount(); ++from) {
         for (int to = 0; board.count(from) > 0 && to < board.skewerCount(); ++to) {
-            if (board.welcomes(from, to) && board.fits(from, to)) {
+            if (board.canPut(from, to) && board.fits(from, to)) {
                 boards.emplace_back(board).moveRun(from, to);
             }
         }
@@ -41,11 +41,11 @@ TEST(DangoBoard, EachLevelIsLongerThanTheLastAndNeedsNoSpareSkewer) {
 TEST(DangoBoard, ARunMovesWholeOntoItsKindOrAnEmptySkewer) {
     const DangoBoard board({{"b", "a", "a"}, {"b", "b", "a"}, {"b"}, {}, {"a", "a", "a", "a"}});
     EXPECT_EQ(board.runLength(0), 2);
-    EXPECT_TRUE(board.welcomes(0, 1));
+    EXPECT_TRUE(board.canPut(0, 1));
     EXPECT_FALSE(board.fits(0, 1));
-    EXPECT_FALSE(board.welcomes(0, 2));
-    EXPECT_TRUE(board.welcomes(0, 3) && board.fits(0, 3));
-    EXPECT_FALSE(board.welcomes(0, 4));
+    EXPECT_FALSE(board.canPut(0, 2));
+    EXPECT_TRUE(board.canPut(0, 3) && board.fits(0, 3));
+    EXPECT_FALSE(board.canPut(0, 4));
 }
 
 TEST(DangoBoard, ASkewerIsFinishedWithThreeOrFourAlike) {

@@ -26,7 +26,7 @@ HexagonBoard shipped(std::size_t hinted) {
     HexagonBoard board(shippedPieces());
     for (std::size_t piece = 0; piece < PIECES; ++piece) {
         if (piece < hinted || piece >= LOOSE) {
-            EXPECT_TRUE(board.canPut(piece, board.solvedOrigin(piece)));
+            EXPECT_FALSE(board.obstacle(piece, board.solvedOrigin(piece)));
             board.put(piece, board.solvedOrigin(piece));
         }
     }
@@ -39,7 +39,7 @@ int countSolutions(HexagonBoard& board, std::size_t piece) {
     }
     int solutions = 0;
     for (const int cell : board.cells()) {
-        if (board.canPut(piece, cell)) {
+        if (!board.obstacle(piece, cell)) {
             board.put(piece, cell);
             solutions += countSolutions(board, piece + 1);
             board.lift(piece);
@@ -71,7 +71,7 @@ TEST(HexagonBoard, KeepsAPieceInShapeWhereverItFits) {
     for (std::size_t piece = 0; piece < PIECES; ++piece) {
         const int first = empty.solvedOrigin(piece);
         for (const int origin : empty.cells()) {
-            for (const int cell : empty.canPut(piece, origin) ? pieces[piece] : HexagonBoard::Cells{}) {
+            for (const int cell : empty.obstacle(piece, origin) ? HexagonBoard::Cells{} : pieces[piece]) {
                 EXPECT_EQ(step(origin, origin + cell - first), step(first, cell)) << piece << " on " << origin;
             }
         }

@@ -58,6 +58,9 @@ TEST(StarBoard, Strokes) {
         {"another pair's star is refused", {{1, 5, 9}}, {1, 5}, {}},
         {"crossing erases the other line", {{1, 2, 6, 7}, {9, 10, 6}}, {}, {9, 10, 6}},
         {"the open end is taken up again", {{1, 2}, {2, 3, 4}}, {1, 2, 3, 4}, {}},
+        {"a line taken up again ends at either twin", {{4, 3}, {3, 2, 1, 5}}, {4, 3, 2, 1}, {}},
+        {"it may go back to its own star and on", {{4, 3}, {3, 4, 8}}, {4, 8}, {}},
+        {"a row's end does not lead to the next row's start", {{4, 5}, {9, 8}}, {}, {}},
         {"a former end cannot fork the line", {{1, 2}, {2, 3}, {2, 6}}, {1, 2, 3}, {}},
     };
     for (const Case& test : cases) {
