@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view STORED_LINE_BREAK = "\\n";
 
-CsvData::Row parseLine(std::string line) {
+CsvData::Row subCsvLine(std::string line) {
     std::erase(line, '\r');
     return splitString(replaceString(line, STORED_LINE_BREAK, "\n"), ",");
 }
@@ -44,17 +44,17 @@ std::string savedPath(const std::string& fileName) {
     return engine::files().writablePath() + fileName;
 }
 
-std::string shippedContent(const std::string& fileName) {
-    const auto path = engine::files().find(fileName);
-    return path ? engine::Files::read(*path).value_or("") : "";
+std::string readData(const std::string& path) {
+    return engine::Files::read(path).value_or("");
 }
 
 } // namespace
 
 std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
-    auto shipped = std::make_unique<CsvData>(fileName, shippedContent(fileName));
+    const auto shippedPath = engine::files().find(fileName);
+    auto shipped = std::make_unique<CsvData>(fileName, shippedPath ? readData(*shippedPath) : "");
     const std::string path = savedPath(fileName);
-    const std::string savedContent = engine::Files::read(path).value_or("");
+    const std::string savedContent = readData(path);
     if (savedContent.empty()) {
         engine::log("%s:デフォルトデータ", fileName.c_str());
         return shipped;
@@ -74,20 +74,27 @@ std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
 }
 
 CsvData::CsvData(std::string fileName, std::string_view content) : fileName_(std::move(fileName)) {
-    const std::vector<std::string> lines = splitString(content, "\n");
-    keys_ = parseLine(lines.front());
+    setCsvData(splitString(content, "\n"));
+}
+
+void CsvData::setCsvData(const std::vector<std::string>& lines) {
+    keys_ = subCsvLine(lines.front());
     for (size_t line = 1; line < lines.size(); ++line) {
-        rows_.push_back(parseLine(lines[line]));
+        rows_.push_back(subCsvLine(lines[line]));
     }
 }
 
 // Tells whether there was anything to mend.
 bool CsvData::mendFrom(const CsvData& shipped) {
     if (std::ranges::none_of(shipped.keys_, isFlagKey)) {
-        // The game never changes a table without flags, so any difference is damage.
-        const bool damaged = keys_ != shipped.keys_ || rows_ != shipped.rows_;
-        *this = shipped;
-        return damaged;
+        // Without flags to check, the only damage that shows is a copy that ends too soon.
+        const std::string own = content();
+        const std::string whole = shipped.content();
+        const bool cutOff = own != whole && whole.starts_with(own);
+        if (cutOff) {
+            *this = shipped;
+        }
+        return cutOff;
     }
 
     bool damaged = keys_.front() != shipped.keys_.front() ||
@@ -123,6 +130,10 @@ std::map<std::string, std::string> CsvData::getByID(std::string_view id) const {
         logMissingRow(id);
         return {};
     }
+    return setKeyValue(row);
+}
+
+std::map<std::string, std::string> CsvData::setKeyValue(int row) const {
     std::map<std::string, std::string> cells;
     for (const std::string& key : keys_) {
         cells.emplace(key, cell(row, key));

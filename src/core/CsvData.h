@@ -42,6 +42,8 @@ public:
     void save();
 
 private:
+    void setCsvData(const std::vector<std::string>& lines);
+    std::map<std::string, std::string> setKeyValue(int row) const;
     bool hasCell(int row, int column) const;
     std::string content() const;
     bool mendFrom(const CsvData& shipped);

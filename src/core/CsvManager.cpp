@@ -14,16 +14,21 @@ CsvManager::Batch::~Batch() {
 }
 
 CsvManager::CsvManager() {
-    // The writable folder holds this table from the first start on, whatever the language.
+    fix();
+}
+
+// The writable folder holds this table from the first start on, whatever the language.
+void CsvManager::fix() {
     CsvData::create("Hint_Japanese.csv")->save();
 }
 
 CsvData* CsvManager::getCsvData(std::string_view fileName) {
-    auto found = tables_.find(fileName);
-    if (found == tables_.end()) {
-        found = tables_.emplace(fileName, CsvData::create(std::string(fileName))).first;
-    }
-    return found->second.get();
+    const auto found = tables_.find(fileName);
+    return found == tables_.end() ? createCsvData(std::string(fileName)) : found->second.get();
+}
+
+CsvData* CsvManager::createCsvData(const std::string& fileName) {
+    return tables_.emplace(fileName, CsvData::create(fileName)).first->second.get();
 }
 
 void CsvManager::saveAll() {

@@ -23,6 +23,9 @@ private:
     friend Singleton;
     CsvManager();
 
+    static void fix();
+    CsvData* createCsvData(const std::string& fileName);
+
     std::map<std::string, std::unique_ptr<CsvData>, std::less<>> tables_;
     int batches_ = 0;
     bool savePutOff_ = false;

@@ -138,17 +138,17 @@ void ProgressManager::resetGingerBread() {
 }
 
 std::optional<Hint> ProgressManager::getHint() const {
-    std::optional<Hint> current;
+    std::optional<Hint> last;
     for (const Hint& hint : recordsOf<Hint>(Hint::fileName())) {
         if (hint.getHintId() == Hint::KETTLE_PREFIX_ID) {
             continue;
         }
-        current = hint;
         if (!isObsolete(hint)) {
-            break;
+            return changeHint(hint);
         }
+        last = hint;
     }
-    return current;
+    return last;
 }
 
 void ProgressManager::provideIncentive() {

@@ -27,6 +27,8 @@ public:
 
     /// The first hint that progress has not made obsolete, else the last; none if the table has no hints.
     std::optional<Hint> getHint() const;
+    /// Where a hint that is due could be swapped for another.
+    static Hint changeHint(const Hint& hint) { return hint; }
     /// Helps with the open mini-game, or else shows the current hint. Does nothing outside the play scene.
     void provideIncentive();
 

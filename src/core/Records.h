@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CsvData;
@@ -73,4 +74,11 @@ public:
 
 private:
     using Record::Record;
+};
+
+/// Names a row of the sentence table, which has no flags.
+struct Sentence {
+    static Sentence createWithSentenceId(std::string id) { return {std::move(id)}; }
+
+    std::string id;
 };

@@ -55,16 +55,16 @@ public:
     Fade(const Fade&) = delete;
     Fade& operator=(const Fade&) = delete;
     ~Fade() {
-        if (stepsLeft_ > 0) {
+        if (fadeCount_ < FADE_STEPS) {
             finish();
         }
     }
 
     void step() {
-        const float volume = startVolume_ * static_cast<float>(--stepsLeft_) / FADE_STEPS;
+        const float volume = startVolume_ * static_cast<float>(FADE_STEPS - ++fadeCount_) / FADE_STEPS;
         audio().setVolume(sound_.bgmId, volume);
         engine::log("vl = %f", volume);
-        if (stepsLeft_ == 0) {
+        if (fadeCount_ == FADE_STEPS) {
             finish();
         }
     }
@@ -78,7 +78,7 @@ private:
 
     SoundManager& sound_;
     float startVolume_;
-    int stepsLeft_ = FADE_STEPS;
+    int fadeCount_ = 0;
 };
 
 void SoundManager::play(const char* name, float volume) {

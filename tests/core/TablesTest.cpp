@@ -115,6 +115,12 @@ TEST_F(Tables, ADamagedCopyIsSetAsideAndKeepsItsSoundRows) {
     }
 }
 
+TEST_F(Tables, ASavedTableWithoutFlagsWinsOverTheShippedOne) {
+    putSavedFile("PanelGame.csv", "id,tiles\n1,3|2|1");
+    EXPECT_EQ(store().getCsvData("PanelGame.csv")->getByID("1")["tiles"], "3|2|1");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Tables, DamagedConditionsHintsAndLevelsAreMendedToo) {
     putSavedFile("shipped/Levels.csv", "id,tiles\n1,1|2|3\n2,4|5|6");
     engine::files().addSearchPath(savedPath("shipped"));
