@@ -57,7 +57,7 @@ void EventListenerGesture::onTouchBegan(const Touch& touch) {
     scheduleUpdate(0.05f);
 }
 
-void EventListenerGesture::update(float seconds) {
+void EventListenerGesture::_updateInTouch(float seconds) {
     heldSeconds_ += seconds;
     if (heldSeconds_ > longTapSeconds_) {
         unscheduleUpdate();

@@ -21,7 +21,7 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
-    void update(float seconds) override;
+    void update(float seconds) override { _updateInTouch(seconds); }
 
     /// Gets the finger's last movement, and so does onLongTapEnded.
     std::function<void(engine::Vec2)> onTap;
@@ -33,6 +33,7 @@ public:
 private:
     enum class State { Undecided, LongTap, Swiped };
 
+    void _updateInTouch(float seconds);
     SwipeDirection directionOf(engine::Vec2 travel) const;
 
     float longTapSeconds_ = 0.1f;

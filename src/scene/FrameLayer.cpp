@@ -41,12 +41,10 @@ FrameLayer::FrameLayer(FrameType type, std::string_view message, std::string_vie
       messageText_(frameNode->child<Text>(Names::TEXT)) {
     frameNode->child<ImageView>(Names::IMAGE).loadTexture(imageFile);
     frameNode->child(Names::FRAME).setVisible(!imageFile.empty());
+    // Lifted as the menu is, so that it covers the menu on every screen.
+    frameNode->setY(frameNode->y() + Dialog::lift());
     createButtons();
-    if (type == FrameType::NoButtons) {
-        hiddenButtons();
-    } else if (type == FrameType::Ok) {
-        hiddenNoButton();
-    }
+    setup(type);
     setMessage(message);
 }
 
@@ -92,7 +90,6 @@ void FrameLayer::createButtons() {
         close();
     });
     Dialog::setLabel(*closeButton, Sentences::Close);
-    closeButton->setY(closeButton->y() + Dialog::lift());
 
     if (Dialog::isJapanese()) {
         yesButton->loadTextures(TICK_BUTTON);
@@ -100,6 +97,14 @@ void FrameLayer::createButtons() {
     } else {
         localize(yesButton->title(), Sentences::Yes);
         localize(noButton->title(), Sentences::No);
+    }
+}
+
+void FrameLayer::setup(FrameType type) {
+    if (type == FrameType::NoButtons) {
+        hiddenButtons();
+    } else if (type == FrameType::Ok) {
+        hiddenNoButton();
     }
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     static void setWidgetEvent(engine::Button& button, engine::Callback callback);
     void createButtons();
+    void setup(FrameType type);
     void hiddenButtons();
     void hiddenNoButton();
     void setMessage(std::string_view message);

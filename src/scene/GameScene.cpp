@@ -9,6 +9,7 @@
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
 #include "core/SoundManager.h"
+#include "core/TouchBlock.h"
 #include "engine/Director.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -39,6 +40,19 @@ void playSwitching() {
 
 void playStageMusic() {
     SoundManager::getInstance()->play(Sounds::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
+}
+
+std::optional<std::size_t> dueOpening() {
+    if (!done(Conditions::Opening1Seen)) {
+        return 0;
+    }
+    if (done(Conditions::Stage1Left) && !done(Conditions::Opening2Seen)) {
+        return 1;
+    }
+    if (done(Conditions::Stage2Left) && !done(Conditions::Opening3Seen)) {
+        return 2;
+    }
+    return {};
 }
 
 /// On a tablet the scene lies lower than the world.
@@ -87,8 +101,8 @@ void GameScene::init() {
     if (done(Conditions::TutorialDone)) {
         setupDefaultRoom();
         after(0.1f, [this] {
-            if (const auto opening = dueOpening()) {
-                addObjectLayer(cast_.openings[*opening]());
+            if (const auto opening = getOpening()) {
+                addObjectLayer(opening);
                 hiddenButtons();
             }
         });
@@ -136,31 +150,30 @@ void GameScene::setupDefaultRoom() {
     }
 }
 
-std::optional<std::size_t> GameScene::dueOpening() {
-    if (!done(Conditions::Opening1Seen)) {
-        return 0;
-    }
-    if (done(Conditions::Stage1Left) && !done(Conditions::Opening2Seen)) {
-        return 1;
-    }
-    if (done(Conditions::Stage2Left) && !done(Conditions::Opening3Seen)) {
-        return 2;
-    }
-    return {};
+Ref<ObjectLayer> GameScene::getOpening() const {
+    const auto index = dueOpening();
+    return index ? cast_.openings[*index]() : nullptr;
 }
 
-void GameScene::beginPlay() {
-    // An opening that is due brings the bars, the music and the memo pad itself, when it ends.
-    const bool openingDue = dueOpening().has_value();
-    if (!openingDue && !GameManager::getInstance()->isButtonsHidden) {
+bool GameScene::getFlg() {
+    return dueOpening().has_value();
+}
+
+void GameScene::setVisibleAds() {
+    if (!getFlg()) {
         showButtons();
     }
+}
+
+// An opening that is due brings the bars, the music and the memo pad itself, when it ends.
+void GameScene::beginPlay() {
+    setVisibleAds();
     if (done(Conditions::GameCleared) && !done(Conditions::HowToMoveShown)) {
         playStageMusic();
         addChild(HowToMoveRoom::create());
     } else if (!done(Conditions::Opening1Seen)) {
         MemoManager::getInstance()->enabled = false;
-    } else if (!openingDue) {
+    } else if (!getFlg()) {
         playStageMusic();
         NativeLauncher::showFooterBanner();
         NativeLauncher::showHeaderBanner();
@@ -420,7 +433,11 @@ void GameScene::swipe(Vec2 travel) {
 
 // The swipe may do only what the Back button could do at this moment, and never leaves a story or a game.
 bool GameScene::canSwipeBack() const {
-    return backButton_->isShown() && backButton_->isTouchEnabled() && objectLayers_.back()->role() == Role::CloseUp;
+    // A block stops only new touches, and this one may have begun before it.
+    const bool blocked =
+        std::ranges::any_of(children(), [](const Ref<Node>& child) { return dynamic_cast<TouchBlock*>(child.get()); });
+    return !blocked && backButton_->isShown() && backButton_->isTouchEnabled() &&
+           objectLayers_.back()->role() == Role::CloseUp;
 }
 
 void GameScene::touchEnded(Vec2 point) {

@@ -86,8 +86,11 @@ private:
     void setupDefaultRoom();
     void showFrameLayer();
     void setupTutorial();
-    /// The index of the opening that is due.
-    static std::optional<std::size_t> dueOpening();
+    /// The opening that is due, or null.
+    engine::Ref<ObjectLayer> getOpening() const;
+    /// Whether an opening is due.
+    static bool getFlg();
+    void setVisibleAds();
     void beginPlay();
 
     void popObjectLayer();

@@ -20,6 +20,7 @@ constexpr float WIDTH = 640;
 constexpr float SLIDE_SECONDS = 0.3f;
 constexpr Opacity OPENING_OPACITY = 191;
 constexpr Opacity SEE_THROUGH_OPACITY = 178;
+constexpr Opacity LINE_OPACITY = 216;
 constexpr float NOTE_HEIGHT = 936;
 constexpr float NOTE_MARGIN = 10;
 constexpr int STROKE_Z = 20;
@@ -171,7 +172,9 @@ void MemoLayer::onTouchBegan(const Touch& touch) {
 void MemoLayer::onTouchMoved(const Touch& touch) {
     if (pen_) {
         const Vec2 point = onSheet(touch);
-        currentStroke().drawSegment(*pen_, point, penRadius_, BLACK);
+        DrawNode& stroke = currentStroke();
+        stroke.setOpacity(LINE_OPACITY);
+        stroke.drawSegment(*pen_, point, penRadius_, BLACK);
         pen_ = point;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/SoundManager.h"
+#include "engine/Log.h"
 #include "host/NativeLauncher.h"
 #include "scene/Dialog.h"
 
@@ -81,6 +82,7 @@ void SettingLayer::setFlg(std::string_view name) {
         data->saveVibFlg(!data->isVib());
     } else if (name == Names::SE) {
         data->saveSeVolume(flipped(data->getSeVolume()));
+        engine::log("%d", data->getSeVolume());
     } else {
         data->saveBgmVolume(flipped(data->getBgmVolume()));
         if (getFlg(name)) {
