@@ -4,6 +4,7 @@
 #include "core/ItemManager.h"
 #include "core/SceneManager.h"
 #include "scene/GameScene.h"
+#include "scene/MemoManager.h"
 
 using namespace engine;
 
@@ -111,4 +112,21 @@ void CloseUp::leave(int below) {
     if (scene && scene->getCurrentObjectLayer() == this) {
         scene->removeObjectLayer(1 + below);
     }
+}
+
+void CloseUp::leaveBehindCurtain(float delay, const char* sound) {
+    after(delay, [this, sound] {
+        curtain([this, sound] {
+            if (sound) {
+                playEffect(sound);
+            }
+            leave();
+        });
+    });
+}
+
+bool CloseUp::isCovered() {
+    const GameManager* game = GameManager::getInstance();
+    return MemoManager::getInstance()->opened || game->isItemViewLayer() || game->isMenuLayer() ||
+           game->isHintViewLayer();
 }

@@ -58,6 +58,10 @@ protected:
     void close();
     /// Pops this close-up, if it is on top, and `below` layers under it.
     void leave(int below = 0);
+    /// Draws the curtain after the delay. The sound, if any, is heard in the dark.
+    void leaveBehindCurtain(float delay, const char* sound = nullptr);
+    /// Whether a window lies over the close-up. The play scene passes on the touches that are meant for it, too.
+    static bool isCovered();
 
 private:
     struct Use {

@@ -17,8 +17,5 @@ void AirconCutIn::blow() {
 }
 
 void AirconCutIn::close() {
-    curtain([this] {
-        playEffect(landingSound_);
-        leave();
-    });
+    leaveBehindCurtain(0, landingSound_);
 }

@@ -36,11 +36,10 @@ void Bookshelf::build() {
         book.setPosition(saved_[index]);
         book.setTouchEnabled(true);
         book.onTouch([this, &book](TouchPhase phase, const Touch& touch) {
-            const Vec2 finger = front().toWorld().inverse().apply(touch.location);
             if (phase == TouchPhase::Began) {
-                lift(book, finger);
+                lift(book);
             } else if (phase == TouchPhase::Moved) {
-                carry(book, finger);
+                carry(book, front().toWorld().inverse().apply(touch.location));
             } else {
                 putDown(book);
             }
@@ -61,16 +60,16 @@ bool Bookshelf::areBooksInOrder() const {
     return arrangement() == layoutPositions_;
 }
 
-void Bookshelf::lift(Widget& book, Vec2 finger) {
+void Bookshelf::lift(Widget& book) {
     swipeHold_.emplace();
     slot_ = book.position();
-    gripHeight_ = finger.y - book.y();
     book.setScale(1.1f);
     book.setLocalZ(100);
 }
 
+// The book stands on the finger, which leaves its spine in view.
 void Bookshelf::carry(Widget& book, Vec2 finger) {
-    book.setPosition(finger - Vec2{HALF_SPINE, gripHeight_});
+    book.setPosition(finger - Vec2{HALF_SPINE, 0});
     for (Widget* other : books_) {
         if (other != &book && isOverlapGreaterThanThreshold(book.boundingBox(), other->boundingBox(), SWAP_OVERLAP)) {
             other->setPosition(std::exchange(slot_, other->position()));

@@ -23,7 +23,7 @@ protected:
 
 private:
     Positions arrangement() const;
-    void lift(engine::Widget& book, engine::Vec2 finger);
+    void lift(engine::Widget& book);
     void carry(engine::Widget& book, engine::Vec2 finger);
     void putDown(engine::Widget& book);
 
@@ -35,7 +35,6 @@ private:
     Positions layoutPositions_;
     /// The free place, to which the carried book returns.
     engine::Vec2 slot_;
-    float gripHeight_ = 0;
     std::optional<SwipeHold> swipeHold_;
 };
 
@@ -44,6 +43,7 @@ template <class Self>
 class BookshelfOf : public Screen<Self, Bookshelf> {
 public:
     static void savePositions(const Bookshelf::Positions& positions) { _savedPositions = positions; }
+    static Bookshelf::Positions getSavedPositions() { return _savedPositions; }
 
 protected:
     BookshelfOf(Conditions sorted, const char* prefix, int count)

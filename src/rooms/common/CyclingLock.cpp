@@ -29,7 +29,11 @@ void CyclingLock::showState(Widget& button, int state) const {
     }
 }
 
-void CyclingLock::solve() {
+void CyclingLock::close() {
+    resetInput();
+    LockPanel::close();
+}
+
+void CyclingLock::resetInput() {
     std::ranges::copy(setting_.reset, setting_.input.begin());
-    LockPanel::solve();
 }

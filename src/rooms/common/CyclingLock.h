@@ -29,7 +29,8 @@ protected:
     /// Binds the buttons whose paths start so.
     void setupButtons(std::string_view prefix);
     bool isAnswerSet() const override { return std::ranges::equal(setting_.input, setting_.answer); }
-    void solve() override;
+    void close() override;
+    void resetInput();
 
 private:
     void setupButton(engine::Widget& button, int& state);

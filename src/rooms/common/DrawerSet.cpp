@@ -17,8 +17,8 @@ void DrawerSet::addDrawer(Drawer drawer) {
         touchableIf(spotOf(drawer), false);
         hide(spotOf(drawer));
     }
-    onTap(drawer.button, [this, index = drawers_.size()] { press(drawers_[index]); });
     drawers_.push_back(std::move(drawer));
+    setupButton(drawers_.size() - 1);
 
     front().setTouchEnabled(true);
     setWidgetEvent(front(), [this] {
@@ -40,14 +40,17 @@ void DrawerSet::loadLayer() {
     }
 }
 
-void DrawerSet::press(const Drawer& drawer) {
-    if (!canOpen()) {
-        drawer.lookInside ? drawer.lookInside() : closeAll();
-    } else if (drawer.gate && !drawer.gate->isUnlocked()) {
-        showNextLayer(drawer.gate->lock());
-    } else {
-        open(drawer);
-    }
+void DrawerSet::setupButton(std::size_t index) {
+    onTap(drawers_[index].button, [this, index] {
+        const Drawer& drawer = drawers_[index];
+        if (!canOpen()) {
+            drawer.lookInside ? drawer.lookInside() : closeAll();
+        } else if (drawer.gate && !drawer.gate->isUnlocked()) {
+            showNextLayer(drawer.gate->lock());
+        } else {
+            open(drawer);
+        }
+    });
 }
 
 bool DrawerSet::canOpen() const {

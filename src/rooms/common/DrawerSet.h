@@ -26,7 +26,7 @@ protected:
     virtual void onDrawerMoves(bool /*opening*/) {}
 
 private:
-    void press(const Drawer& drawer);
+    void setupButton(std::size_t index);
     bool canOpen() const;
     void open(const Drawer& drawer);
     void closeAll();

@@ -25,21 +25,21 @@ void LockPanel::update(float seconds) {
     const bool opens = matches && idleTime > QUIET_TIME;
     GameManager::getInstance()->setGameSceneTouchEnabled(!matches || opens);
     if (opens) {
-        blockInput(1);
         unscheduleUpdate();
         const CsvManager::Batch oneSave;
-        solve();
+        onAnswered();
     }
 }
 
-void LockPanel::solve() {
-    complete(conditionType);
-    onSolved();
+void LockPanel::onAnswered() {
+    blockInput(1);
+    close();
 }
 
-void LockPanel::onSolved() {
+void LockPanel::close() {
+    complete(conditionType);
     touchBlock(2);
     GameManager::getInstance()->hiddenButtons(2);
     playEffect(Sounds::DOOR_OPEN_LIGHT);
-    close();
+    CloseUp::close();
 }

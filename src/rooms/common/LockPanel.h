@@ -14,10 +14,10 @@ protected:
     virtual bool isAnswerSet() const = 0;
     /// What the player must have done to know the answer. Until then the right input just stays set.
     virtual bool prerequisite() const { return true; }
-    /// Completes the condition and goes on with onSolved(), in one save.
-    virtual void solve();
-    /// Clicks open and leaves.
-    virtual void onSolved();
+    /// The answer has stood for a moment. Whatever this changes goes into one save.
+    virtual void onAnswered();
+    /// The success: completes the condition, clicks open and leaves.
+    virtual void close();
 
     /// Restarts the wait. False once the lock is open, when input changes nothing.
     bool acceptInput();

@@ -24,11 +24,8 @@ void MirrorCloseUp::touch(Vec2 /*point*/) {
     finger_ = GameManager::getInstance()->touchPoint - Vec2{0, PICTURE_Y};
 }
 
-// The play scene also passes on the touches that are meant for a window over the mirror.
 bool MirrorCloseUp::isHeldUp() const {
-    const GameManager* game = GameManager::getInstance();
-    const bool covered = MemoManager::getInstance()->opened || game->isItemViewLayer() || game->isMenuLayer();
-    return selected(item_) && finger_ && finger_->y > LOWEST && finger_->y < HIGHEST && !covered;
+    return selected(item_) && finger_ && finger_->y > LOWEST && finger_->y < HIGHEST && !isCovered();
 }
 
 void MirrorCloseUp::update(float /*seconds*/) {

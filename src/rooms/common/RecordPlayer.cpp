@@ -62,6 +62,9 @@ void RecordPlayer::start() {
 
 void RecordPlayer::dragArm(TouchPhase phase, Vec2 finger) {
     Widget& arm = node("lever");
+    if (arm.tag() == 0) {
+        return;
+    }
     if (phase == TouchPhase::Moved) {
         arm.setRotation(Ombrik::Common::getAngle(arm.position(), finger) - 180);
         showIf("label", isOverGrooves(arm.rotation()));

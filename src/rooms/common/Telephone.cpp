@@ -1,6 +1,7 @@
 #include "rooms/common/Telephone.h"
 
 #include "host/NativeLauncher.h"
+#include "scene/GameScene.h"
 
 using namespace engine;
 
@@ -23,10 +24,10 @@ void Telephone::build() {
     onTap("touch", [this] {
         reveal("phone");
         hide("touch");
+        for (int key = 0; key < KEY_COUNT; ++key) {
+            setupTelButton(key);
+        }
     });
-    for (int key = 0; key < KEY_COUNT; ++key) {
-        setupButton(keyOf(key), key);
-    }
 
     Widget& keypad = node("phone");
     if (NativeLauncher::isTablet()) {
@@ -52,7 +53,7 @@ void Telephone::onPressed(int key) {
     display.setText(display.text() + symbolOf(key) + " ");
 }
 
-void Telephone::solve() {
+void Telephone::onAnswered() {
     for (int key = 0; key < KEY_COUNT; ++key) {
         keyOf(key).setTouchEnabled(false);
     }
@@ -70,5 +71,10 @@ void Telephone::closePhone() {
     hide("phone");
     playEffect(Sounds::PHONE_CLOSE);
     complete(conditionType);
-    after(1.5f, [this] { curtain([this] { after(0.5f, [this] { afterCall(); }); }); });
+    after(1.5f, [this] {
+        ImageView& cover = GameScene::current()->whiteImage();
+        cover.setColor(BLACK);
+        cover.run(glimpse());
+        after(2, [this] { afterCall(); });
+    });
 }

@@ -16,14 +16,15 @@ protected:
     /// A key that finds `displayKeys` on the display hangs up.
     Telephone(Conditions called, std::span<const int> number, std::size_t displayKeys, Sentences words);
 
-    /// Runs behind the curtain that follows the call. What it starts has to end the cut-scene.
+    /// Runs in the dark that follows the call. What it starts has to end the cut-scene.
     virtual void afterCall() = 0;
 
 private:
     void build() override;
     void onPressed(int key) override;
-    void solve() override;
+    void onAnswered() override;
     engine::Widget& keyOf(int key) const { return node(numbered("phone/Image_", key)); }
+    void setupTelButton(int key) { setupButton(keyOf(key), key); }
     void action();
     void closePhone();
 

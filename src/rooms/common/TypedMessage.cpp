@@ -12,12 +12,11 @@ TypedMessage::TypedMessage(Node& view, Sentences words)
     : frame_(view.child<Widget>("frame")), triangle_(frame_.child("sankaku")), text_(view.child<Text>("message")),
       messagePieces_(Ombrik::Common::splitString(sentence(words), "|")) {
     text_.setFont(SentenceManager::getInstance()->getFontName());
+    GameManager::getInstance()->hiddenButtons();
 }
 
 void TypedMessage::play(float delay, Callback onEnd) {
     onEnd_ = std::move(onEnd);
-    swipeHold_.emplace();
-    GameManager::getInstance()->hiddenButtons();
 
     triangle_.setVisible(false);
     triangle_.run(act::forever({act::delay(0.2f), act::fadeOut(0), act::delay(0.2f), act::fadeIn(0)}));

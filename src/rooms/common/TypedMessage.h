@@ -8,6 +8,7 @@
 /// Its steps run on those nodes, so it has to live as long as the close-up that holds them.
 class TypedMessage {
 public:
+    /// Takes the bars and the swipes away at once.
     TypedMessage(engine::Node& view, Sentences words);
 
     /// Pops the frame up after the delay. Input is blocked from the last piece on, and `onEnd` has to see to its
@@ -29,5 +30,5 @@ private:
     /// No step is pending while this is set, so the tap that clears it cannot start a second chain.
     bool pieceWaiting_ = false;
     engine::Callback onEnd_;
-    std::optional<SwipeHold> swipeHold_;
+    std::optional<SwipeHold> swipeHold_{std::in_place};
 };

@@ -11,8 +11,8 @@ public:
 
 private:
     bool prerequisite() const override { return got(Items::Wear); }
-    void onSolved() override {
+    void close() override {
         consume(Items::Wear);
-        BarLock::onSolved();
+        BarLock::close();
     }
 };

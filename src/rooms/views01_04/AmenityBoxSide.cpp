@@ -14,10 +14,17 @@ bool& AmenityBoxSide::isIn(int screw) const {
 }
 
 void AmenityBoxSide::build() {
-    accepts(Items::Screwdriver, "1", [this] { turnOut(1); }, [this] { return isIn(1); });
-    accepts(Items::Screwdriver, "2", [this] { turnOut(2); }, [this] { return !isIn(1) && isIn(2); });
-    // A tap on the second screw serves for the first as well.
-    onTap("2", [this] {
+    setupScrew(1);
+    setupScrew(2);
+}
+
+// A tap on either screw turns out the first that is still in; a drop has to land on that one.
+void AmenityBoxSide::setupScrew(int screw) {
+    const std::string name = std::to_string(screw);
+    const auto isNext = [this, screw] { return isIn(screw) && (screw == 1 || !isIn(1)); };
+    accepts(
+        Items::Screwdriver, name, [this, screw] { turnOut(screw); }, isNext);
+    onTap(name, [this] {
         if (canMix()) {
             mix();
         }
@@ -38,16 +45,14 @@ void AmenityBoxSide::turnOut(int screw) {
     blockInput(TURN_TIME);
     touchableIf(name, false);
     animate(name, act::together({act::fadeOut(TURN_TIME), act::rotateBy(TURN_TIME, -270)}));
-    if (std::ranges::count(AmenityBox4::currentScrewFlgs, true) > 0) {
-        return;
+    if (std::ranges::count(AmenityBox4::currentScrewFlgs, true) == 0) {
+        consume(Items::Screwdriver);
+        close();
     }
-    consume(Items::Screwdriver);
+}
+
+void AmenityBoxSide::close() {
     touchBlock(5);
     GameManager::getInstance()->hiddenButtons(5);
-    after(1, [this] {
-        curtain([this] {
-            playEffect(Sounds::FALL);
-            leave();
-        });
-    });
+    leaveBehindCurtain(1, Sounds::FALL);
 }

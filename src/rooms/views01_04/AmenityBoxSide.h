@@ -6,6 +6,7 @@
 class AmenityBoxSide : public CloseUp {
 public:
     void loadLayer() override;
+    void fitStrips() override { adjusumentBarSize("AmenityBoxLeft4"); }
 
 protected:
     /// `firstFlag` is the index of screw "1" among the box's four.
@@ -14,7 +15,9 @@ protected:
 private:
     void build() override;
     bool& isIn(int screw) const;
+    void setupScrew(int screw);
     void turnOut(int screw);
+    void close();
 
     std::size_t firstFlag_;
 };

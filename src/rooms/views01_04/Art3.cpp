@@ -6,7 +6,6 @@
 #include "engine/Director.h"
 #include "engine/Layout.h"
 #include "engine/Scene.h"
-#include "scene/MemoManager.h"
 
 using namespace engine;
 
@@ -103,7 +102,7 @@ void Art3::setupObject(Node& body, unsigned category, unsigned contact) {
 }
 
 bool Art3::followsFinger() const {
-    return !dust_.empty() && !GameManager::getInstance()->isItemViewLayer();
+    return !dust_.empty() && !isCovered();
 }
 
 void Art3::touch(Vec2 /*point*/) {
@@ -128,8 +127,8 @@ void Art3::touchEnded(Vec2 /*point*/) {
 }
 
 void Art3::update(float /*seconds*/) {
-    const bool inHand = selected(Items::Sponge) && spongePoint_ && spongePoint_->y > 80 && spongePoint_->y < 1100 &&
-                        !MemoManager::getInstance()->opened;
+    const bool inHand =
+        selected(Items::Sponge) && spongePoint_ && spongePoint_->y > 80 && spongePoint_->y < 1100 && !isCovered();
     showIf("sponge", inHand);
     if (inHand) {
         node("sponge").setPosition(*spongePoint_);

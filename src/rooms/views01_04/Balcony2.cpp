@@ -8,15 +8,10 @@ using namespace engine;
 void Balcony2::build() {
     opens<FireplaceWhite2>("fireplace");
     accepts(Items::Binoculars, "sky", [this] { zoomInto<Binoculars2>(); });
-    animate("particle", act::forever({act::call([this] { twinkle(); }), act::delay(3)}));
+    animate("particle", act::forever({act::call([this] { burst("particle"); }), act::delay(3)}));
 }
 
 void Balcony2::loadLayer() {
     showIf("fire", used(Items::Match));
     showIf("man", used(Items::Match));
-}
-
-void Balcony2::twinkle() {
-    particles("particle").resetSystem();
-    after(0.2f, [this] { particles("particle").stopSystem(); });
 }

@@ -18,13 +18,23 @@ void BedRightTablet3::wake() {
     hide("touch");
 }
 
-void BedRightTablet3::solve() {
+void BedRightTablet3::onAnswered() {
     wake();
     for (int digit = 1; digit <= std::ssize(currentPasswords); ++digit) {
         touchableIf(numbered("disp/", digit), false);
     }
-    currentPasswords = DEFAULT_PASSWORDS;
-    message_.emplace(front(), Sentences::TabletMessage).play(0.5f, [this] { escape(); });
+    touchBlock(1);
+    close();
+}
+
+void BedRightTablet3::close() {
+    resetInput();
+    message_.emplace(front(), Sentences::TabletMessage);
+    after(0.5f, [this] { action(); });
+}
+
+void BedRightTablet3::action() {
+    message_->play(0, [this] { escape(); });
 }
 
 void BedRightTablet3::escape() {

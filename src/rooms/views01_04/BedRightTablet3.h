@@ -14,8 +14,10 @@ public:
 private:
     void build() override;
     bool prerequisite() const override;
-    void solve() override;
+    void onAnswered() override;
+    void close() override;
     void wake();
+    void action();
     void escape();
 
     std::optional<TypedMessage> message_;

@@ -8,7 +8,7 @@ void Drawer1_2::build() {
 
 void Drawer1_2::onDrawerMoves(bool opening) {
     TvBoardDrawer::onDrawerMoves(opening);
-    touchableIf("hammer", !opening);
+    touchableIf("hammer", !opening && !got(Items::Hammer));
 }
 
 void Drawer1_2::loadLayer() {

@@ -54,5 +54,5 @@ void FireplaceBlack2::openPanel() {
 }
 
 void FireplaceBlack2::close() {
-    after(2, [this] { curtain([this] { leave(); }); });
+    leaveBehindCurtain(2);
 }

@@ -40,10 +40,5 @@ void FireplaceWhite2::bonfire() {
 }
 
 void FireplaceWhite2::close() {
-    after(2, [this] {
-        curtain([this] {
-            playEffect(Sounds::DOWN_MAN);
-            leave();
-        });
-    });
+    leaveBehindCurtain(2, Sounds::DOWN_MAN);
 }

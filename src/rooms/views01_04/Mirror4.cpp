@@ -1,6 +1,5 @@
 #include "rooms/views01_04/Mirror4.h"
 
-
 using namespace engine;
 
 namespace {
@@ -13,10 +12,13 @@ void Mirror4::loadLayer() {
 }
 
 void Mirror4::onHeldAt(Vec2 place) {
-    if (!GAP.surrounds(place)) {
-        return;
+    if (GAP.surrounds(place)) {
+        unscheduleUpdate();
+        mix();
     }
-    unscheduleUpdate();
+}
+
+void Mirror4::mix() {
     cutScene(1);
     // This refills the bar, which also ends a drag of the piece's slot.
     consume(Items::Mirror);

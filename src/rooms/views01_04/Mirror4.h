@@ -10,6 +10,8 @@ public:
     Mirror4() : Screen(Items::Mirror, "obj") {}
 
     void loadLayer() override;
+    /// The snap. No drop leads here, since the piece is never let go over the gap.
+    void mix() override;
 
 private:
     void onHeldAt(engine::Vec2 place) override;

@@ -1,6 +1,5 @@
 #include "rooms/views01_04/Onsen4.h"
 
-
 using namespace engine;
 
 namespace {
@@ -13,7 +12,8 @@ void Onsen4::showWater(Node& water) {
 }
 
 void Onsen4::build() {
-    accepts(Items::BathBomb, "touch", [this] { pour(); }, [this] { return node("water").opacity() == 255; });
+    accepts(
+        Items::BathBomb, "touch", [this] { pour(); }, [this] { return node("water").opacity() == 255; });
 }
 
 void Onsen4::loadLayer() {
@@ -26,8 +26,10 @@ void Onsen4::loadLayer() {
 void Onsen4::fill() {
     complete(Conditions::BathFilled);
     after(2, [] { playEffect(Sounds::WATER_BATHTAB); });
-    animate("water", {act::delay(3), act::fadeIn(1)});
-    after(5, [this] { curtain([this] { leave(); }); });
+    after(3, [this] {
+        animate("water", act::fadeIn(1));
+        close();
+    });
 }
 
 void Onsen4::pour() {

@@ -15,5 +15,6 @@ public:
 private:
     void build() override;
     void fill();
+    void close() { leaveBehindCurtain(2); }
     void pour();
 };

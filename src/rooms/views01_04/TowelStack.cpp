@@ -1,6 +1,5 @@
 #include "rooms/views01_04/TowelStack.h"
 
-
 namespace {
 
 constexpr std::size_t MIDDLE_ROW = 4;
@@ -27,21 +26,25 @@ TowelStack TowelStack::start() {
     return stack;
 }
 
-bool TowelStack::canLift(std::size_t place) const {
+bool TowelStack::hasTowelAbove(std::size_t place) const {
     for (std::size_t above = 0; above < place; ++above) {
         if (holds(above) && carriersOf(above).test(place)) {
             return false;
         }
     }
-    return holds(place);
+    return true;
+}
+
+bool TowelStack::hasTowelBottom(std::size_t place) const {
+    return (carriersOf(place) & ~towels_).none();
 }
 
 bool TowelStack::move(std::size_t from, std::size_t to) {
-    Places others = towels_;
-    others.reset(from);
-    if (!canLift(from) || holds(to) || (carriersOf(to) & ~others).any()) {
+    TowelStack others = *this;
+    others.towels_.reset(from);
+    if (!canLift(from) || holds(to) || !others.hasTowelBottom(to)) {
         return false;
     }
-    towels_ = others.set(to);
+    towels_ = others.towels_.set(to);
     return true;
 }

@@ -18,7 +18,7 @@ public:
 
     bool holds(std::size_t place) const { return towels_.test(place); }
     /// There is a towel, and none rests on it.
-    bool canLift(std::size_t place) const;
+    bool canLift(std::size_t place) const { return holds(place) && hasTowelAbove(place); }
     /// Moves a towel to an empty place that the shelf or two other towels carry. False if the rules forbid it.
     bool move(std::size_t from, std::size_t to);
     bool isCanFree() const { return !holds(CAN_PLACE); }
@@ -26,5 +26,10 @@ public:
     bool operator==(const TowelStack&) const = default;
 
 private:
+    /// The test of the row above: passed when no towel rests on the place.
+    bool hasTowelAbove(std::size_t place) const;
+    /// The test of the row below: passed when the shelf or two towels carry the place.
+    bool hasTowelBottom(std::size_t place) const;
+
     std::bitset<PLACES> towels_;
 };

@@ -13,8 +13,9 @@ void WaterHeater3::build() {
     opaqueIf("obj", running);
 }
 
-void WaterHeater3::onSolved() {
+void WaterHeater3::close() {
     constexpr float untilBathIsFull = 12;
+    complete(conditionType);
     touchBlock(untilBathIsFull);
     GameManager::getInstance()->hiddenButtons(untilBathIsFull);
     SoundManager::getInstance()->soundEffect(Sounds::WASHING_MACHINE, 0.5f);

@@ -6,11 +6,12 @@
 class WaterHeater3 final : public Screen<WaterHeater3, SequenceLock> {
 public:
     static constexpr auto LAYER_NAME = "WaterHeater3.csb";
+    static constexpr auto CORRECT_ARRAY = Answers::WaterHeater3;
 
-    WaterHeater3() : Screen(Conditions::WaterHeaterUnlocked, Answers::WaterHeater3, 2) {}
+    WaterHeater3() : Screen(Conditions::WaterHeaterUnlocked, CORRECT_ARRAY, 2) {}
 
 private:
     void build() override;
     bool prerequisite() const override { return done(Conditions::CupboardUnlocked); }
-    void onSolved() override;
+    void close() override;
 };
