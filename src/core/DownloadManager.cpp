@@ -100,7 +100,7 @@ void DownloadManager::unzip(std::string_view archive) {
         return;
     }
     std::vector<std::string> entries = zip->names();
-    std::ranges::stable_partition(entries, std::not_fn(isMarker));
+    std::stable_partition(entries.begin(), entries.end(), std::not_fn(isMarker));
     bool whole = true;
     for (const std::string& entry : entries) {
         if (leadsOutside(entry)) {
