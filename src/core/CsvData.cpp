@@ -102,6 +102,9 @@ bool CsvData::mendFrom(const CsvData& shipped) {
     if (damaged) {
         keys_ = shipped.keys_;
     }
+    if (std::ranges::count(shipped.keys_, CsvConstants::Keys::Hint::IS_OPEN) > 0) {
+        return renewHints(shipped) || damaged;
+    }
     std::vector<Row> mended;
     for (int index = 0; index < shipped.getCount(); ++index) {
         const std::string& id = shipped.rows_[index].front();
@@ -121,6 +124,22 @@ bool CsvData::mendFrom(const CsvData& shipped) {
     if (damaged) {
         rows_ = std::move(mended);
     }
+    return damaged;
+}
+
+// An update adds and rewords hints, so a difference alone is no damage. Tells whether a row was unsound.
+bool CsvData::renewHints(const CsvData& shipped) {
+    const auto isOpen = CsvConstants::Keys::Hint::IS_OPEN;
+    CsvData renewed = shipped;
+    bool damaged = false;
+    for (int row = 0; row < getCount(); ++row) {
+        if (isSound(rows_[row], keys_)) {
+            renewed.setValue(rows_[row].front(), isOpen, cell(row, isOpen));
+        } else if (rows_[row] != Row{""}) {
+            damaged = true;
+        }
+    }
+    *this = std::move(renewed);
     return damaged;
 }
 

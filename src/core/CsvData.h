@@ -13,7 +13,7 @@ public:
     using Row = std::vector<std::string>;
 
     /// Reads the saved copy if there is one, else the shipped table. What a damaged copy has lost is taken from
-    /// the shipped table.
+    /// the shipped table, and so is all of a hint table but which hints were opened.
     static std::unique_ptr<CsvData> create(const std::string& fileName);
 
     CsvData(std::string fileName, std::string_view content);
@@ -47,6 +47,7 @@ private:
     bool hasCell(int row, int column) const;
     std::string content() const;
     bool mendFrom(const CsvData& shipped);
+    bool renewHints(const CsvData& shipped);
 
     std::string fileName_;
     Row keys_;

@@ -15,6 +15,8 @@ using engine::Files;
 namespace {
 
 constexpr long HTTP_OK = 200;
+constexpr const char* SOUND_MARKER = "Sound/knife-throw1.mp3";
+constexpr const char* STRIP_MARKER = "texture/Woodbag3 4.jpg";
 
 struct Archive {
     const char* name;
@@ -26,8 +28,8 @@ struct Archive {
 constexpr std::array ARCHIVES{
     Archive{"font.zip", Fonts::SIMPLIFIED, engine::Language::Chinese},
     Archive{"font_korean.zip", Fonts::KOREAN, engine::Language::Korean},
-    Archive{"Sound.zip", "Sound/knife-throw1.mp3"},
-    Archive{"texture.zip", "texture/Woodbag3 4.jpg"},
+    Archive{"Sound.zip", SOUND_MARKER},
+    Archive{"texture.zip", STRIP_MARKER},
 };
 
 std::string addressOf(const Archive& archive) {
@@ -66,12 +68,24 @@ bool unpack(const engine::ZipReader& zip, const std::string& entry) {
     return true;
 }
 
+bool isUnpacked(const char* entry) {
+    return Files::exists(engine::files().writablePath() + entry);
+}
+
 } // namespace
+
+bool DownloadManager::hasSounds() {
+    return isUnpacked(SOUND_MARKER);
+}
+
+bool DownloadManager::hasStrips() {
+    return isUnpacked(STRIP_MARKER);
+}
 
 DownloadManager::DownloadManager() {
     for (const Archive& archive : ARCHIVES) {
         const bool wanted = !archive.onlyFor || archive.onlyFor == engine::backend().language();
-        if (wanted && !Files::exists(engine::files().writablePath() + archive.marker)) {
+        if (wanted && !isUnpacked(archive.marker)) {
             download(addressOf(archive));
         }
     }

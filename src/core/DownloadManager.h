@@ -12,6 +12,9 @@ public:
     void download(const std::string& address);
     /// Writes a marker last, and only if all else could be written.
     void unzip(std::string_view archive);
+    // Whether all of the archive has been unpacked.
+    static bool hasSounds();
+    static bool hasStrips();
     /// Whether a request is still unanswered.
     bool isBusy() const { return pending_ > 0; }
 

@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/CsvData.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Widget.h"
 
 using engine::Language;
@@ -35,7 +36,13 @@ SentenceManager::SentenceManager() : table_(CsvData::create("Sentence.csv")) {}
 SentenceManager::~SentenceManager() = default;
 
 std::string SentenceManager::getSentence(Sentences type) const {
-    return displayText(table_->getByID(Ombrik::Common::to_string(type))[getKey()]);
+    const std::string key = getKey();
+    const std::string cell = table_->getByID(Ombrik::Common::to_string(type))[key];
+    // The key is empty until a Chinese player has chosen a script.
+    if (cell.empty() && !key.empty()) {
+        engine::logError("missing sentence %d in %s", static_cast<int>(type), key.c_str());
+    }
+    return displayText(cell);
 }
 
 std::string SentenceManager::getKey() const {

@@ -1,6 +1,7 @@
 #include "core/SoundManager.h"
 
 #include "core/DataManager.h"
+#include "core/DownloadManager.h"
 #include "core/Progress.h"
 #include "core/SceneManager.h"
 #include "engine/Director.h"
@@ -17,8 +18,14 @@ namespace {
 constexpr float STAGE_VOLUME = 0.5f;
 constexpr int FADE_STEPS = 10;
 
-std::string pathOf(const char* name) {
-    return engine::files().writablePath() + "Sound/" + name;
+int start(const char* name, bool loop, float volume) {
+    const std::string path = engine::files().writablePath() + "Sound/" + name;
+    const int id = audio().play(path, loop, volume);
+    // Silence is to be expected only until the archive is unpacked.
+    if (id == engine::Audio::INVALID_ID && DownloadManager::hasSounds() && !engine::Files::exists(path)) {
+        engine::logError("missing sound %s", name);
+    }
+    return id;
 }
 
 bool loops(const char* track) {
@@ -96,7 +103,7 @@ void SoundManager::play(const char* name, float volume) {
     if (state == State::Paused) {
         audio().resume(bgmId);
     } else if (state != State::Playing) {
-        bgmId = audio().play(pathOf(name), loop, volume);
+        bgmId = start(name, loop, volume);
     }
 }
 
@@ -128,7 +135,7 @@ void SoundManager::checkBGM() {
 
 void SoundManager::soundEffect(const char* name, float volume) {
     if (DataManager::getInstance()->getSeVolume() != 0) {
-        effectIds[name] = audio().play(pathOf(name), false, volume);
+        effectIds[name] = start(name, false, volume);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "scene/ObjectLayer.h"
 
 #include "core/CsvManager.h"
+#include "core/DownloadManager.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/Progress.h"
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "host/NativeLauncher.h"
 #include "scene/FrameLayer.h"
@@ -171,6 +173,9 @@ bool ObjectLayer::loadStrip(ImageView& strip, const std::string& name) {
             strip.setColor(WHITE);
             return true;
         }
+    }
+    if (DownloadManager::hasStrips()) {
+        logError("missing strip %s", name.c_str());
     }
     return false;
 }

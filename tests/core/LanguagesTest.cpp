@@ -65,6 +65,20 @@ TEST_P(EveryLanguage, HasEveryTextAndAGlyphForEachOfItsCharacters) {
     }
 }
 
+TEST_P(EveryLanguage, HasTheSameHintsForTheSameSteps) {
+    const CsvData english("", shippedFile("Hint_English.csv"));
+    const CsvData own("", shippedFile(std::string("Hint_") + GetParam().key + ".csv"));
+    for (const char* column : {"id", "conditionId", "conditionKey"}) {
+        EXPECT_EQ(own.getValues(column), english.getValues(column));
+    }
+    for (int row = 0; row < own.getCount(); ++row) {
+        SCOPED_TRACE(own.cell(row, "id"));
+        EXPECT_EQ(own.cell(row, "isOpen"), "0") << "a comma in the text shifts the cells";
+        EXPECT_EQ(CsvData::getNestData(own.cell(row, "conditionId")).size(),
+                  CsvData::getNestData(own.cell(row, "conditionKey")).size());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLanguage,
     testing::Values(Device{"English", Language::Other, Fonts::DEFAULT, "Close"},
                     Device{"Japanese", Language::Japanese, Fonts::DEFAULT, "閉じる"},
@@ -95,4 +109,5 @@ TEST_F(Languages, ArabicDevicesGetPlainEnglish) {
 TEST_F(Languages, SignsBecomeCommasAndParagraphs) {
     EXPECT_EQ(SentenceManager::displayText("a#b%c％d"), "a,b\n\nc\n\nd");
     EXPECT_EQ(sentence(static_cast<Sentences>(999)), "");
+    EXPECT_EQ(errors, std::vector<std::string>{"missing sentence 999 in English"});
 }

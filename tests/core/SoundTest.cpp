@@ -106,3 +106,11 @@ TEST_F(Sound, OnlyTheLastStartOfAnEffectIsReached) {
     EXPECT_EQ(played()[1].state, State::Error);
     EXPECT_EQ(played()[1].volume, 0.25f);
 }
+
+TEST_F(Sound, AMissingSoundIsAnErrorOnceTheArchiveHasArrived) {
+    playEffect(Sounds::BONFIRE);
+    EXPECT_TRUE(errors.empty());
+    putSavedFile("Sound/knife-throw1.mp3", "marker");
+    playEffect(Sounds::BONFIRE);
+    EXPECT_EQ(errors, std::vector<std::string>{"missing sound bonfire.mp3"});
+}

@@ -135,3 +135,17 @@ TEST_F(Tables, DamagedConditionsHintsAndLevelsAreMendedToo) {
     EXPECT_EQ(ProgressManager::getInstance()->getHint().value().getHintText(), shipped.cell(0, "text"));
     EXPECT_EQ(errors.size(), 3);
 }
+
+TEST_F(Tables, AnUpdateBringsItsHintsAndKeepsWhichWereOpened) {
+    putSavedFile("Hint_English.csv", "id,text,conditionId,conditionKey,isOpen\n"
+                                     "3000,An older wording.,1002,isUse,1\n"
+                                     "3001,Not opened.,1001,isGet,0\n"
+                                     "3999,Dropped since.,1001,isGet,1\n");
+    store().getCsvData("Hint_English.csv")->save();
+
+    CsvData expected("Expected.csv", shippedFile("Hint_English.csv"));
+    expected.setValue("3000", "isOpen", "1");
+    expected.save();
+    EXPECT_EQ(savedFile("Hint_English.csv"), savedFile("Expected.csv"));
+    EXPECT_TRUE(errors.empty());
+}

@@ -5,6 +5,7 @@
 #include "core/ProgressManager.h"
 #include "core/Records.h"
 #include "core/SceneManager.h"
+#include "core/SentenceManager.h"
 #include "replay/Expectations.h"
 #include "replay/Screen.h"
 #include "scene/GameScene.h"
@@ -15,6 +16,16 @@
 
 namespace replay {
 namespace {
+
+constexpr double SETTLE_SECONDS = 0.5;
+
+GameScene& playScene() {
+    auto* scene = GameScene::current();
+    if (!scene) {
+        throw Failure("expected the play scene, found " + screen::topClass());
+    }
+    return *scene;
+}
 
 Place readPlace(Words& words) {
     return Place(words.next("a place"));
@@ -77,6 +88,8 @@ bool Interpreter::control(const std::string& verb, Words& words) {
         screen::printTree(std::cout);
     } else if (verb == "open") {
         open(words.next("a class"));
+    } else if (verb == "tour") {
+        tour(words.next("screens or hints"));
     } else if (verb == "escape") {
         SceneManager::getInstance()->sceneWithFade(SceneType::Clear);
     } else if (verb == "listen") {
@@ -210,16 +223,45 @@ void Interpreter::expect(Words& words) {
 }
 
 void Interpreter::open(const std::string& name) {
-    auto* scene = GameScene::current();
-    if (!scene) {
-        throw Failure("expected the play scene, found " + screen::topClass());
-    }
     auto layer = Screens::create(name);
     if (!layer) {
         throw Failure("no screen is named " + name);
     }
-    scene->addObjectLayer(std::move(layer));
+    playScene().addObjectLayer(std::move(layer));
     game_.step();
+}
+
+void Interpreter::tour(const std::string& what) {
+    if (what != "screens" && what != "hints") {
+        throw Failure("expected screens or hints, found \"" + what + '"');
+    }
+    if (!SentenceManager::getInstance()->haveFont()) {
+        throw Failure("expected the device's language, found English standing in");
+    }
+    const bool hints = what == "hints";
+    for (const auto& name : hints ? CsvManager::getInstance()->getCsvData(Hint::fileName())->getValues("id")
+                                  : Screens::names()) {
+        try {
+            hints ? visitHint(name) : visitScreen(name);
+        } catch (const std::exception& error) {
+            throw Failure(name + ": " + error.what());
+        }
+    }
+}
+
+void Interpreter::visitScreen(const std::string& name) {
+    open(name);
+    game_.wait(SETTLE_SECONDS);
+    shoot(name + ".png");
+    playScene().removeObjectLayer(static_cast<int>(playScene().getObjectLayers().size()));
+    game_.wait(SETTLE_SECONDS);
+}
+
+void Interpreter::visitHint(const std::string& id) {
+    playScene().showHint(Hint::createWithId(id));
+    game_.step();
+    shoot("hint" + id + ".png");
+    player_.tap(Place(std::string("hintTexture/close")));
 }
 
 void Interpreter::shoot(const std::string& file) {

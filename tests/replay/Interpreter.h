@@ -30,6 +30,9 @@ private:
     void set(Words& words);
     void expect(Words& words);
     void open(const std::string& name);
+    void tour(const std::string& what);
+    void visitScreen(const std::string& name);
+    void visitHint(const std::string& id);
     void shoot(const std::string& file);
     void swipe(const std::string& way);
 

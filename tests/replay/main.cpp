@@ -13,7 +13,7 @@ int main(int argc, char** argv) try {
 
     CLI::App command("Plays Tressolin by a script, without a window. See docs/replays.md.", "tressolin-replay");
     command.add_option("SCRIPT", script, "The script")->required();
-    command.add_option("--language", language, "The device's language")->check(CLI::IsMember({"en", "ja", "ko", "zh"}));
+    command.add_option("--language", language, "The device's language")->check(CLI::IsMember({"en", "ja", "ko", "zh", "zh-Hans", "zh-Hant"}));
     command.add_flag("--tablet", device.tablet, "Play as a tablet");
     command.add_option("--frame-out", device.frameOut, "What a phone cuts off above and below; 0 shows everything")
         ->check(CLI::Range(0.0f, 160.0f))
@@ -25,8 +25,13 @@ int main(int argc, char** argv) try {
     command.add_flag("--verbose", device.verbose, "Print each line with its game time, and the game's log");
     CLI11_PARSE(command, argc, argv);
 
-    device.language = engine::languageOf(language);
-    const bool passed = replay::run(replay::readScript(script), device, noShots ? replay::ShotFolder() : shots);
+    device.language = engine::languageOf(language.substr(0, 2));
+    replay::Script lines = replay::readScript(script);
+    if (language.starts_with("zh-")) {
+        const char* choice = language == "zh-Hans" ? "set Language Simplified" : "set Language Traditional";
+        lines.insert(lines.begin(), {"--language", choice});
+    }
+    const bool passed = replay::run(lines, device, noShots ? replay::ShotFolder() : shots);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
