@@ -72,11 +72,15 @@ double timeToFirstFrame(const Setup& setup, const std::string& dataFolder) {
     return *time;
 }
 
-/// Saves a game that stands in the first room, with its opening behind it.
-void skipToFirstRoom(const Setup& setup) {
-    const std::string script = setup.dataFolder + "/first_room.replay";
-    engine::Files::write(script, "given done TutorialDone Opening1Seen\nresume\n");
+/// In another process, since this one's game has to start afresh.
+void prepareSavedGame(const Setup& setup, const std::string& lines) {
+    const std::string script = setup.dataFolder + "/prepare.replay";
+    engine::Files::write(script, lines);
     awaitSuccess(spawn({setup.programs + "/tressolin-replay", "--data-dir", setup.dataFolder, script}));
+}
+
+void skipToFirstRoom(const Setup& setup) {
+    prepareSavedGame(setup, "given done TutorialDone Opening1Seen\nresume\n");
 }
 
 GameScene& enterFirstRoom(WindowedGame& game) {
@@ -149,9 +153,14 @@ void measureStillScreen(const Setup& setup) {
 }
 
 void measureWalkthrough(const Setup& setup) {
+    replay::Script script = replay::readScript(setup.walkthrough);
+    while (!script.empty() && script.front().text.starts_with("given")) {
+        prepareSavedGame(setup, script.front().text);
+        script.erase(script.begin());
+    }
     WindowedGame game(setup.dataFolder);
     replay::Interpreter interpreter(game, std::nullopt);
-    for (const replay::Line& line : replay::readScript(setup.walkthrough)) {
+    for (const replay::Line& line : script) {
         try {
             interpreter.execute(line.text);
         } catch (const Failure& failure) {

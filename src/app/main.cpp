@@ -61,8 +61,9 @@ void describe(CLI::App& command, Options& options) {
 
 void play(const Options& options) {
     if (options.verbose) {
-        engine::setLogSink(
-            [](engine::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        engine::setLogSink([](engine::LogLevel level, const std::string& line) {
+            std::fprintf(stderr, "%s%s\n", level == engine::LogLevel::Error ? "error: " : "", line.c_str());
+        });
     }
     const auto language = engine::languageOf(options.language.empty() ? userLocale() : options.language);
     engine::DesktopBackend backend(DesktopHost::windowOptions(options.tablet, language));

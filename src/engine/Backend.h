@@ -69,6 +69,8 @@ public:
     virtual void httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) = 0;
     /// Runs `work` on another thread, then `done` in a later poll().
     virtual void runAsync(std::function<void()> work, std::function<void()> done) = 0;
+    /// May run `work` on another thread, or never: it only prepares what can also be done when it is needed.
+    virtual void runAhead(std::function<void()> /*work*/) {}
     /// The director calls it at the start of each step.
     virtual void poll() = 0;
 };

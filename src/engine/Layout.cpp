@@ -159,6 +159,7 @@ private:
 };
 
 Ref<Node> loadLayout(std::string_view file) {
+    log("Loading %s", std::string(file).c_str());
     return LayoutReader::read(file);
 }
 

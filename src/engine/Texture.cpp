@@ -1,22 +1,18 @@
 #include "engine/Texture.h"
 
-#include "engine/Director.h"
+#include "engine/Backend.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 const Ref<Bitmap>& Texture::bitmap() {
-    if (!bitmap_) {
-        setBitmap(backend().decodeImage(path_));
-    }
-    return *bitmap_;
-}
-
-void Texture::setBitmap(Ref<Bitmap> bitmap) {
-    if (!bitmap) {
-        logError("cannot read the picture %s", path_.c_str());
-    }
-    bitmap_ = std::move(bitmap);
+    std::call_once(read_, [this] {
+        bitmap_ = decoder_.decodeImage(path_);
+        if (!bitmap_) {
+            logError("cannot read the picture %s", path_.c_str());
+        }
+    });
+    return bitmap_;
 }
 
 Size Texture::size() {

@@ -14,7 +14,13 @@ Ref<Texture> TextureCache::get(std::string_view file) {
         logError("missing picture %s", std::string(file).c_str());
         return nullptr;
     }
-    return textures_.emplace(file, std::make_shared<Texture>(*path)).first->second;
+    const auto texture = std::make_shared<Texture>(backend(), *path);
+    backend().runAhead([wanted = std::weak_ptr(texture)] {
+        if (const Ref<Texture> alive = wanted.lock()) {
+            alive->bitmap();
+        }
+    });
+    return textures_.emplace(file, texture).first->second;
 }
 
 std::vector<Ref<Texture>> TextureCache::readSheet(std::string_view sheet) {
@@ -32,31 +38,15 @@ std::vector<Ref<Texture>> TextureCache::readSheet(std::string_view sheet) {
 }
 
 void TextureCache::loadAsync(std::string_view file, Callback done) {
-    struct Load {
-        Ref<Texture> texture;
-        Ref<Bitmap> bitmap;
-    };
-    const auto loads = std::make_shared<std::vector<Load>>();
-    for (const Ref<Texture>& texture : file.ends_with(".plist") ? readSheet(file) : std::vector{get(file)}) {
-        if (texture && !texture->isLoaded()) {
-            loads->push_back({texture});
-        }
-    }
-    auto decode = [loads, &decoder = backend()] {
-        for (Load& load : *loads) {
-            load.bitmap = decoder.decodeImage(load.texture->path());
-        }
-    };
-    auto finish = [loads, cache = std::weak_ptr(lifeline_), done = std::move(done)] {
-        if (cache.expired()) {
-            return;
-        }
-        for (Load& load : std::exchange(*loads, {})) {
-            if (!load.texture->isLoaded()) {
-                load.texture->setBitmap(std::move(load.bitmap));
+    auto decode = [pictures = file.ends_with(".plist") ? readSheet(file) : std::vector{get(file)}] {
+        for (const Ref<Texture>& picture : pictures) {
+            if (picture) {
+                picture->bitmap();
             }
         }
-        if (done) {
+    };
+    auto finish = [cache = std::weak_ptr(lifeline_), done = std::move(done)] {
+        if (done && !cache.expired()) {
             done();
         }
     };

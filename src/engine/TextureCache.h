@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// A named picture. Its pixels are read when it is first drawn.
+/// A named picture. Its pixels are read ahead where the backend has threads, and at the latest when it is drawn.
 class Texture;
 
 class TextureCache {

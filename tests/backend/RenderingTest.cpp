@@ -74,6 +74,21 @@ TEST_F(Rendering, FineDetailAveragesOutWhenShownSmall) {
     }
 }
 
+TEST_F(Rendering, APictureShownSmallAfterItsUploadIsReadAgain) {
+    const auto bitmap = std::static_pointer_cast<Picture>(picture(64, [](int, int) { return RED; }));
+    bitmap->reducedBy(1)->data.clear();
+    EXPECT_EQ(bitmap->reducedBy(4)->data, std::vector<std::uint32_t>(256, RED));
+}
+
+TEST_F(Rendering, AJpegIsReadAndABrokenOneIsRefused) {
+    const std::string path = files().find("white.jpg").value();
+    EXPECT_EQ(loadPixels(path)->data.at(0), WHITE_PIXEL);
+    for (const std::string& broken : {Files::read(path)->substr(0, 40), std::string()}) {
+        Files::write(savedPath("broken.jpg"), broken);
+        EXPECT_FALSE(loadPixels(savedPath("broken.jpg")));
+    }
+}
+
 TEST_F(Rendering, NeighboursNeitherOverlapNorLeaveASeam) {
     for (const float edge : {100.0f, 100.25f, 100.5f, 100.51f}) {
         draw({{.shape = DrawRect{{0, 0, edge, SIDE}}, .opacity = 51},

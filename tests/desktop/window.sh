@@ -1,42 +1,229 @@
 #!/usr/bin/env bash
-# usage: window.sh GAME, on a display of its own
-# The real window shows the title, leaves it on a click, and saves and ends cleanly when it is told to.
+# usage: window.sh GAME REPLAY_TOOL, on a display of its own that is at least 1280 by 1024
+# Plays the real window with real mouse and key events, from a first start to a second one.
+#
+# Each move is first rehearsed with the replay tool, which tells where to point and what the window has to show
+# afterwards. So nothing here waits for a time, or knows where things are. SHOTS=DIR keeps the window's pictures.
 set -euo pipefail
+game=$(readlink -f "$1")
+replay=$(readlink -f "$2")
 work=$(mktemp -d)
-(cd "$work" && exec "$1" --language en --data-dir "$work/data" 2>"$work/errors") &
-game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=
+trap '[[ -z $pid ]] || kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
+
+readonly PATIENCE=120 RETRY_SECONDS=4
+readonly DESIGN_WIDTH=640 DESIGN_HEIGHT=1385 LEAST_HEIGHT=1136
+readonly SPRAY=1002
+# Of the cells of a coarse grid, so many may differ: things sparkle, and foam falls at random.
+readonly GRID=80x142 TOLERANCE=150
 
 fail() {
-    echo "$1" >&2
-    cat "$work/errors" >&2
+    echo "$1 The log ends with:" >&2
+    tail -n 5 "$work/log" >&2
     exit 1
 }
-# How many colours it has, and its brightness in percent.
-picture() { import -silent -window "$window" -depth 8 ppm:- | identify -format '%k %[fx:round(100*mean)]\n' -; }
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tressolin$') || fail "No window opened."
+# await WHAT COMMAND...
+await() {
+    local what=$1 deadline=$((SECONDS + PATIENCE))
+    shift
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || fail "The game ended before $what."
+        ((SECONDS < deadline)) || fail "Waited in vain for $what."
+        sleep 0.1
+    done
+}
 
-# The title is the first picture that is both dark and rich in colours.
-for ((tries = 0; ; ++tries)); do
-    read -r colours light < <(picture)
-    ((colours > 5000 && light < 40)) && break
-    ((tries < 90)) || fail "The title never appeared."
-    sleep 1
-done
+# The window
 
-# A click starts the intro, which opens in black. The title takes none until its logo is there.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-for ((tries = 0; ; ++tries)); do
-    xdotool mousemove --window "$window" $((WIDTH * 2 / 3)) $((HEIGHT * 3 / 5)) click 1
-    sleep 0.1
-    read -r colours light < <(picture)
-    ((light < 12)) && break
-    ((tries < 300)) || fail "The click changed nothing."
-done
+start() {
+    (cd "$work" && exec "$game" --verbose --language en --data-dir data 2>log) &
+    pid=$!
+    await "its window" find_window
+    await "its first frame" logged 'The first frame is shown'
+    xdotool windowfocus "$window"
+    measure_window
+}
 
-kill -TERM $game
-wait $game || fail "The game ended with status $?."
-[[ -s $work/data/Condition.csv ]] || fail "Nothing was saved."
-[[ ! -s $work/errors ]] || fail "The game reported errors:"
+find_window() { window=$(xdotool search --onlyvisible --name '^Tressolin$' 2>/dev/null); }
+
+# The game shows view_height of the design, centred, in a box of the window.
+measure_window() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    view_height=$((DESIGN_WIDTH * HEIGHT / WIDTH))
+    view_height=$((view_height < LEAST_HEIGHT ? LEAST_HEIGHT : view_height))
+    view_height=$((view_height > DESIGN_HEIGHT ? DESIGN_HEIGHT : view_height))
+    local spare=$((WIDTH * view_height - HEIGHT * DESIGN_WIDTH))
+    box_width=$((spare > 0 ? WIDTH - spare / view_height / 2 * 2 : WIDTH))
+    box_height=$((spare < 0 ? HEIGHT + spare / DESIGN_WIDTH / 2 * 2 : HEIGHT))
+}
+
+# Without a window manager there is no close button; the signal arrives as the same event.
+close() {
+    kill -TERM "$pid"
+    wait "$pid" || fail "The game ended with status $?."
+    pid=
+    ! grep '^error: ' "$work/log" >&2 || fail "The game reported errors."
+}
+
+logged() { grep -qsF "$1" "$work/log"; }
+saved() { grep -qsx "$2" "$work/data/$1"; }
+
+# Looking
+
+look() {
+    import -silent -window "$window" -depth 8 "$work/window.ppm"
+    convert "$work/window.ppm" -gravity center -crop "${box_width}x$box_height+0+0" +repage \
+        -scale "$GRID!" "$work/seen.ppm"
+}
+
+distance_to() { compare -metric AE -fuzz 12% "$work/seen.ppm" "$work/$1.ppm" null: 2>&1 || true; }
+
+# It is as rehearsed, and nearer to that than to the picture before, however little the move changed.
+shows_expected() {
+    look
+    local distance
+    distance=$(distance_to expected)
+    ((distance <= TOLERANCE && distance <= $(distance_to previous)))
+}
+
+# Rehearsing
+
+# Adds the lines to the script and plays all of it. What its last `where` lines print is in `places`.
+rehearse() {
+    printf '%s\n' "$@" "wait 6" >>"$work/script"
+    printf 'include script\nshot shot.png\n' >"$work/rehearsal"
+    local cropped=$((DESIGN_HEIGHT - view_height))
+    "$replay" --frame-out "$((cropped / 2)).$((cropped % 2 * 5))" --shots "$work" "$work/rehearsal" >"$work/places"
+    mapfile -t places <"$work/places"
+    mv "$work/expected.ppm" "$work/previous.ppm"
+    convert "$work/shot.png" -scale "$GRID!" "$work/expected.ppm"
+}
+
+# Acting
+
+point_at() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --window "$window" $((WIDTH / 2 + (x - DESIGN_WIDTH / 2) * box_width / DESIGN_WIDTH)) \
+        $((HEIGHT / 2 - (y - DESIGN_HEIGHT / 2) * box_width / DESIGN_WIDTH))
+}
+
+click() {
+    point_at "${places[-1]}"
+    xdotool click 1
+}
+
+pull() {
+    local x0 y0 x1 y1 step
+    read -r x0 y0 x1 y1 <<<"${places[-2]} ${places[-1]}"
+    point_at "$x0 $y0"
+    xdotool mousedown 1
+    for step in {1..10}; do
+        point_at "$((x0 + (x1 - x0) * step / 10)) $((y0 + (y1 - y0) * step / 10))"
+        sleep 0.02
+    done
+    xdotool mouseup 1
+}
+
+# The game ignores input for a moment after many changes, so a gesture that has changed nothing is made again.
+succeeds() {
+    shows_expected && return
+    if ((SECONDS >= retry_at && $(distance_to previous) <= TOLERANCE)); then
+        "$@"
+        retry_at=$((SECONDS + RETRY_SECONDS))
+    fi
+    return 1
+}
+
+# perform WHAT GESTURE...
+perform() {
+    "${@:2}"
+    retry_at=$((SECONDS + RETRY_SECONDS))
+    await "the picture after '$1'" succeeds "${@:2}"
+    printf '%3d s  %s\n' "$SECONDS" "$1"
+    [[ -z ${SHOTS:-} ]] || convert "$work/window.ppm" "$SHOTS/$(printf %03d "$SECONDS")-${1//[^a-zA-Z0-9]/_}.png"
+}
+
+clicked_until_loaded() {
+    logged "Loading $1" && return
+    click
+    sleep 0.3
+    return 1
+}
+
+# The moves
+
+tap() {
+    local node
+    for node; do
+        rehearse "expect touchable $node" "where $node" "tap $node"
+        perform "tap $node" click
+    done
+}
+
+drag() {
+    rehearse "where $1" "where $2" "drag $1 $2"
+    perform "drag $1 $2" pull
+}
+
+drop() {
+    rehearse "where slot $1" "where $2" "drop $1 $2"
+    perform "drop $1 $2" pull
+}
+
+write() {
+    rehearse "type $1!" backspace enter
+    xdotool type "$1!"
+    xdotool key BackSpace Return
+    perform "type $1" true
+}
+
+resize() {
+    xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$1" "$2"
+    measure_window
+    rehearse
+    perform "resize to $1 by $2" true
+}
+
+# click_through NODE LAYOUT: on a screen that never stands still, clicks the node until the layout is loaded.
+click_through() {
+    rehearse "expect touchable $1" "where $1" "tap $1" "${@:3}"
+    await "$2" clicked_until_loaded "$2"
+}
+
+convert -size "$GRID" xc:black "$work/expected.ppm"
+
+start
+echo launch >"$work/script"
+click_through fade GameScene.csb "expect touchable No"
+perform "the title and the intro" true
+rehearse "where No" "tap No"
+await "the opening" clicked_until_loaded Opening1.csb
+click_through skip TutorialLayer.csb
+perform "the opening" true
+tap skip
+
+tap footer/left corridor front/right toiletPaper touch touch touch item close
+tap footer/back footer/back footer/back minibar art
+await "the spray to be saved" saved Item.csv "$SPRAY,1,0"
+drop Spray touch
+
+drag 630,700 400,700
+tap obj/label
+write "The painting needs a wipe"
+resize 1200 700
+resize 440 1000
+tap obj/close
+close
+saved Item.csv "$SPRAY,1,1" || fail "The use of the spray was not saved."
+
+start
+# The title takes a click anywhere, so also where the button to skip the intro will be.
+rehearse quit launch "tap fade"
+click_through skipMovie GameScene.csb "expect used Spray" "expect touchable menu"
+perform "the second start" true
+# The foam is still on the painting.
+tap footer/left minibar art
+close
 echo "The window works."

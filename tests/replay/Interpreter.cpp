@@ -86,6 +86,10 @@ bool Interpreter::control(const std::string& verb, Words& words) {
         shoot(words.text());
     } else if (verb == "tree") {
         screen::printTree(std::cout);
+    } else if (verb == "where") {
+        const engine::Vec2 point =
+            player_.locate(words.take("slot") ? Place(readItem(words)) : readPlace(words)) - screen::designToWorld({});
+        std::cout << std::lround(point.x) << ' ' << std::lround(point.y) << std::endl;
     } else if (verb == "open") {
         open(words.next("a class"));
     } else if (verb == "tour") {
@@ -239,8 +243,8 @@ void Interpreter::tour(const std::string& what) {
         throw Failure("expected the device's language, found English standing in");
     }
     const bool hints = what == "hints";
-    for (const auto& name : hints ? CsvManager::getInstance()->getCsvData(Hint::fileName())->getValues("id")
-                                  : Screens::names()) {
+    for (const auto& name :
+         hints ? CsvManager::getInstance()->getCsvData(Hint::fileName())->getValues("id") : Screens::names()) {
         try {
             hints ? visitHint(name) : visitScreen(name);
         } catch (const std::exception& error) {

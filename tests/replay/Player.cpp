@@ -36,6 +36,10 @@ Vec2 Player::await(const Place& place, const std::function<std::optional<std::st
     return target;
 }
 
+Vec2 Player::locate(const Place& place) {
+    return await(place, [] { return std::nullopt; });
+}
+
 void Player::putDown(Vec2 location) {
     if (finger_) {
         throw Failure("expected a free finger, found it still pressed");
@@ -62,7 +66,7 @@ void Player::move(const Place& place, bool atOnce) {
         throw Failure("expected a pressed finger, found none");
     }
     Vec2 finger = *finger_;
-    Vec2 target = await(place, [] { return std::nullopt; });
+    Vec2 target = locate(place);
     const int steps = std::max(FEWEST_MOVE_STEPS, static_cast<int>((target - finger).length() / MOVE_PER_STEP));
     for (int left = atOnce ? 1 : steps; left > 0; --left) {
         finger = left == 1 ? target : finger + (target - finger) * (1 / static_cast<float>(left));

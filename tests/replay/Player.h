@@ -16,6 +16,8 @@ public:
     void setPatient(bool patient) { patient_ = patient; }
     double patience() const { return patient_ ? Game::PATIENCE_SECONDS : 0; }
 
+    /// In the world, once it is shown.
+    engine::Vec2 locate(const Place& place);
     void tap(const Place& place);
     /// An untouchable node may be pressed too: many layers follow the finger themselves.
     void press(const Place& place);

@@ -4,11 +4,16 @@
 #include "engine/backend/Http.h"
 #include "engine/backend/Window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <ctime>
 
 namespace engine {
 namespace {
+
+/// In bytes. The next close-ups would not fill the room that such a screen leaves.
+constexpr std::size_t HEAVY_SCREEN = 16 << 20;
 
 int whole(float value) {
     return static_cast<int>(std::lround(value));
@@ -22,11 +27,34 @@ PixelBox fit(Size shape, Size window) {
     return {barX, barY, whole(window.width) - barX, whole(window.height) - barY};
 }
 
+/// Pictures are large, and read on several threads. In one heap, the next picture takes the room of the last; else
+/// each thread hoards its own, and fresh pages from the system cost more than decoding does.
+void shareOneHeap() {
+#ifdef __GLIBC__
+    // A close-up's picture is smaller. Walls and tunes are rare, and would only leave holes.
+    constexpr int LARGEST_BLOCK = 8 << 20;
+    constexpr int KEPT_FREE = 32 << 20;
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, LARGEST_BLOCK);
+    ::mallopt(M_TRIM_THRESHOLD, KEPT_FREE);
+#endif
+}
+
+void returnFreePages() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
+std::unique_ptr<Window> openWindow(const DesktopBackend::Options& options) {
+    shareOneHeap();
+    return std::make_unique<Window>(options.title, options.shape, options.iconPath);
+}
+
 } // namespace
 
 DesktopBackend::DesktopBackend(const Options& options)
-    : options_(options), window_(std::make_unique<Window>(options.title, options.shape, options.iconPath)),
-      mixer_(MixerAudio::open()) {}
+    : options_(options), window_(openWindow(options)), mixer_(MixerAudio::open()) {}
 
 DesktopBackend::~DesktopBackend() = default;
 
@@ -79,15 +107,26 @@ void DesktopBackend::runAsync(std::function<void()> work, std::function<void()> 
     loader_.add([work = std::move(work)](const std::stop_token&) { work(); }, std::move(done));
 }
 
+void DesktopBackend::runAhead(std::function<void()> work) {
+    runAsync(std::move(work), [] {});
+}
+
 void DesktopBackend::poll() {
     if (mixer_) {
         mixer_->poll();
     }
     loader_.poll();
-    downloader_.poll();
+    // Unpacking a download holds the game up, which must not be before there is something to look at.
+    if (shown_) {
+        downloader_.poll();
+    }
 }
 
 bool DesktopBackend::present(DrawList frame, const Rect& visible) {
+    // Also while nothing is drawn, or they would still be there when the next screen is read.
+    if (window_->freeUnusedTextures() > HEAVY_SCREEN) {
+        returnFreePages();
+    }
     Shown next{std::move(frame), visible, window_->pixelSize()};
     if (shown_ == next) {
         return false;

@@ -37,6 +37,7 @@ public:
     Audio& audio() override;
     void httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) override;
     void runAsync(std::function<void()> work, std::function<void()> done) override;
+    void runAhead(std::function<void()> work) override;
     void poll() override;
 
     /// Shows the part `visible` of the world, unless that is what the window shows already. Tells whether it drew.
@@ -63,7 +64,7 @@ private:
     SilentAudio silence_;
     std::optional<Shown> shown_;
     Transform toPointer_;
-    Worker loader_;
+    Worker loader_{3};
     Worker downloader_{4};
 };
 

@@ -164,7 +164,11 @@ std::vector<std::int16_t> decodeSound(const std::string& path, int sampleRate) {
         return {};
     }
 
+    // Room for all of it and its padding, since growing would hold a long tune twice.
+    constexpr double LONGEST_TRUSTED = 600;
     std::vector<std::int16_t> samples;
+    samples.reserve(std::lround((std::min(decoder->duration().value_or(0), LONGEST_TRUSTED) + 0.2) * sampleRate) *
+                    CHANNELS);
     const auto append = [&](std::uint8_t** input, int count) {
         const int room = std::max(0, swr_get_out_samples(resampler.get(), count));
         const auto used = samples.size();
@@ -182,7 +186,6 @@ std::vector<std::int16_t> decodeSound(const std::string& path, int sampleRate) {
     if (const auto seconds = decoder->duration()) {
         samples.resize(std::min(samples.size(), std::lround(*seconds * sampleRate) * CHANNELS));
     }
-    samples.shrink_to_fit();
     return samples;
 }
 

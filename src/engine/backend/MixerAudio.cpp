@@ -18,7 +18,7 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int VOICES = 32;
 /// Longer effects are rare, and not worth their memory.
-constexpr std::size_t LONGEST_KEPT = std::size_t{5} * SAMPLE_RATE * 2;
+constexpr std::size_t LONGEST_KEPT = std::size_t{2} * SAMPLE_RATE * 2;
 
 /// The system's sound library prints a page of complaints when it finds no device.
 class MutedStderr {

@@ -1,11 +1,14 @@
 #include "engine/backend/Picture.h"
 
+#include "engine/Files.h"
+#include "engine/backend/Jpeg.h"
 #include "engine/backend/Surface.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -80,13 +83,8 @@ Ref<Pixels> halve(const Pixels& source) {
 
 class StillPicture : public Picture {
 public:
-    explicit StillPicture(Ref<Pixels> full) : copies_{std::move(full)} {
-        while (std::min(copies_.back()->width, copies_.back()->height) >= 2 * SMALLEST_COPY) {
-            copies_.push_back(halve(*copies_.back()));
-        }
-        for (const auto& copy : copies_) {
-            bleedEdges(*copy);
-        }
+    StillPicture(std::string path, Ref<Pixels> full) : path_(std::move(path)), copies_{std::move(full)} {
+        bleedEdges(*copies_.front());
     }
 
     Size pixels() const override {
@@ -96,25 +94,43 @@ public:
     Ref<Pixels> reducedBy(float factor) override {
         // Linear filtering is good down to half the size.
         const auto halvings = static_cast<std::size_t>(std::ilogb(std::max(factor, 1.0f)));
+        if (halvings > 0 && !std::exchange(reduced_, true)) {
+            reduce();
+        }
         return copies_[std::min(halvings, copies_.size() - 1)];
     }
 
 private:
+    /// Not in advance: in most windows, most pictures are never shown that small.
+    void reduce() {
+        Ref<Pixels> copy = copies_.front()->data.empty() ? loadPixels(path_) : copies_.front();
+        while (copy && std::min(copy->width, copy->height) >= 2 * SMALLEST_COPY) {
+            copy = copies_.emplace_back(halve(*copy));
+            bleedEdges(*copy);
+        }
+    }
+
+    std::string path_;
     /// Each is half the size of the one before.
     std::vector<Ref<Pixels>> copies_;
+    bool reduced_ = false;
 };
 
 } // namespace
 
 Ref<Pixels> loadPixels(const std::string& path) {
     // Once, since the decoders' own start on first use is not safe between threads.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    return toPixels(Surface(IMG_Load(path.c_str())));
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
+    const std::string bytes = Files::read(path).value_or("");
+    if (bytes.starts_with("\xff\xd8")) {
+        return decodeJpeg(bytes);
+    }
+    return toPixels(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
 }
 
 Ref<Picture> loadPicture(const std::string& path) {
     auto pixels = loadPixels(path);
-    return pixels ? std::make_shared<StillPicture>(std::move(pixels)) : nullptr;
+    return pixels ? std::make_shared<StillPicture>(path, std::move(pixels)) : nullptr;
 }
 
 bool savePng(const Pixels& pixels, const std::string& path) {

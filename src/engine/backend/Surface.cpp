@@ -5,19 +5,18 @@
 namespace engine {
 
 Ref<Pixels> toPixels(Surface surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
     if (!surface) {
         return nullptr;
     }
     auto pixels = std::make_shared<Pixels>(Pixels{.width = surface->w, .height = surface->h});
-    pixels->data.reserve(static_cast<std::size_t>(surface->w) * surface->h);
-    const auto* row = static_cast<const std::uint32_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch / 4) {
-        pixels->data.insert(pixels->data.end(), row, row + surface->w);
-    }
-    pixels->opaque = std::ranges::all_of(pixels->data, [](std::uint32_t pixel) { return pixel >= 0xff000000; });
+    pixels->data.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels->data.data(), surface->w * 4);
+    pixels->opaque = surface->format->Amask == 0 ||
+                     std::ranges::all_of(pixels->data, [](std::uint32_t pixel) { return pixel >= 0xff000000; });
     return pixels;
 }
 

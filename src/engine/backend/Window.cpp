@@ -58,8 +58,8 @@ Window::Window(const std::string& title, Size shape, const std::string& iconPath
     SDL_Rect display{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &display);
     const float aspect = shape.width / shape.height;
-    const float height = std::floor(SHARE_OF_DISPLAY *
-                                    std::min(static_cast<float>(display.h), static_cast<float>(display.w) / aspect));
+    const float height =
+        std::floor(SHARE_OF_DISPLAY * std::min(static_cast<float>(display.h), static_cast<float>(display.w) / aspect));
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(std::ceil(height * aspect)), static_cast<int>(height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
@@ -90,8 +90,21 @@ float Window::density() const {
     return pixelSize().width / static_cast<float>(std::max(width, 1));
 }
 
+std::size_t Window::freeUnusedTextures() {
+    std::size_t bytes = 0;
+    std::erase_if(textures_, [&](const auto& entry) {
+        if (!entry.first.expired()) {
+            return false;
+        }
+        SDL_Point size{};
+        SDL_QueryTexture(entry.second.get(), nullptr, nullptr, &size.x, &size.y);
+        bytes += sizeof(std::uint32_t) * size.x * size.y;
+        return true;
+    });
+    return bytes;
+}
+
 void Window::show(const std::vector<Mesh>& meshes) {
-    std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());

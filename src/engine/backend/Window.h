@@ -20,6 +20,8 @@ public:
     /// Pixels to one unit of the pointer's coordinates: more than 1 on some high-density displays.
     float density() const;
     void show(const std::vector<Mesh>& meshes);
+    /// Tells how many bytes they had.
+    std::size_t freeUnusedTextures();
 
 private:
     struct Video {
