@@ -200,7 +200,7 @@ click_through fade GameScene.csb "expect touchable No"
 perform "the title and the intro" true
 rehearse "where No" "tap No"
 await "the opening" clicked_until_loaded Opening1.csb
-click_through skip TutorialLayer.csb
+click_through skip TutorialLayer.csb "expect layer TutorialLayer"
 perform "the opening" true
 tap skip
 
