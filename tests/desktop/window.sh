@@ -173,10 +173,12 @@ drop() {
 }
 
 write() {
-    rehearse "type $1!" backspace enter
-    xdotool type "$1!"
-    xdotool key BackSpace Return
+    rehearse "type $1"
+    xdotool type "$1"
     perform "type $1" true
+    rehearse enter
+    xdotool key Return
+    perform enter true
 }
 
 resize() {

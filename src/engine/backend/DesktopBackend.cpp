@@ -116,10 +116,7 @@ void DesktopBackend::poll() {
         mixer_->poll();
     }
     loader_.poll();
-    // Unpacking a download holds the game up, which must not be before there is something to look at.
-    if (shown_) {
-        downloader_.poll();
-    }
+    downloader_.poll();
 }
 
 bool DesktopBackend::present(DrawList frame, const Rect& visible) {
@@ -136,6 +133,9 @@ bool DesktopBackend::present(DrawList frame, const Rect& visible) {
     toPointer_ = Transform{.a = perPixel, .d = perPixel} * worldToPixels(visible, viewport);
     window_->show(toMeshes(next.frame, visible, viewport, fonts()));
     shown_ = std::move(next);
+    // Only now, so that nothing competes with the first frame.
+    loader_.start(3);
+    downloader_.start(4);
     return true;
 }
 

@@ -64,8 +64,8 @@ private:
     SilentAudio silence_;
     std::optional<Shown> shown_;
     Transform toPointer_;
-    Worker loader_{3};
-    Worker downloader_{4};
+    Worker loader_;
+    Worker downloader_;
 };
 
 } // namespace engine

@@ -40,7 +40,7 @@ private:
         std::optional<int> channel;
     };
 
-    MixerAudio() = default;
+    MixerAudio() { decoder_.start(1); }
 
     Ref<Clip> effect(const std::string& path);
     void start(int id, const Ref<Clip>& clip);

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Worker::Worker(int threads) {
-    for (int i = 0; i < threads; ++i) {
+void Worker::start(std::size_t threads) {
+    while (threads_.size() < threads) {
         threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
     }
 }

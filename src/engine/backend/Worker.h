@@ -14,9 +14,8 @@ class Worker {
 public:
     using Work = std::function<void(const std::stop_token&)>;
 
-    Worker() : Worker(1) {}
-    explicit Worker(int threads);
-
+    /// Until then, work only waits. A second call changes nothing.
+    void start(std::size_t threads);
     void add(Work work, std::function<void()> done);
     /// Runs `done` for the work that has finished, or throws what the work threw.
     void poll();
