@@ -56,6 +56,11 @@ std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
     const std::string path = savedPath(fileName);
     const std::string savedContent = readData(path);
     if (savedContent.empty()) {
+        // It may be sound but out of reach, and must not be lost to the next save.
+        if (engine::Files::exists(path)) {
+            const std::string copy = engine::Files::setAside(path).value_or("nowhere");
+            engine::logError("%s is empty or cannot be read, and is kept at %s", fileName.c_str(), copy.c_str());
+        }
         engine::log("%s:デフォルトデータ", fileName.c_str());
         return shipped;
     }
@@ -237,5 +242,15 @@ std::string CsvData::content() const {
 void CsvData::save() {
     if (unsaved_) {
         unsaved_ = !engine::Files::write(savedPath(fileName_), content());
+    }
+}
+
+void CsvData::saveTogether(CsvData& first, CsvData& second) {
+    if (first.unsaved_ && second.unsaved_) {
+        first.unsaved_ = second.unsaved_ = !engine::Files::writePair(savedPath(first.fileName_), first.content(),
+                                                                     savedPath(second.fileName_), second.content());
+    } else {
+        first.save();
+        second.save();
     }
 }

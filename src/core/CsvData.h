@@ -40,6 +40,8 @@ public:
 
     /// Writes the saved copy, unless it is up to date. A failure keeps the old file for the next save to replace.
     void save();
+    /// Where both have changed, a stop at any moment leaves both changes or neither.
+    static void saveTogether(CsvData& first, CsvData& second);
 
 private:
     void setCsvData(const std::vector<std::string>& lines);

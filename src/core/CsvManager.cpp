@@ -1,6 +1,12 @@
 #include "core/CsvManager.h"
 
+#include "core/CsvConstants.h"
+#include "engine/Director.h"
+
 #include <utility>
+
+using CsvConstants::FileName::CONDITION;
+using CsvConstants::FileName::ITEM;
 
 CsvManager::Batch::Batch() {
     ++getInstance()->batches_;
@@ -14,6 +20,8 @@ CsvManager::Batch::~Batch() {
 }
 
 CsvManager::CsvManager() {
+    const std::string& folder = engine::files().writablePath();
+    engine::Files::settlePair(folder + CONDITION, folder + ITEM);
     fix();
 }
 
@@ -36,7 +44,14 @@ void CsvManager::saveAll() {
         savePutOff_ = true;
         return;
     }
+    // One step of the story often changes both, and half a step can be a dead end.
+    const bool paired = tables_.contains(CONDITION) && tables_.contains(ITEM);
+    if (paired) {
+        CsvData::saveTogether(*tables_[CONDITION], *tables_[ITEM]);
+    }
     for (const auto& [name, table] : tables_) {
-        table->save();
+        if (!paired || (name != CONDITION && name != ITEM)) {
+            table->save();
+        }
     }
 }

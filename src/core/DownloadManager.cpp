@@ -23,11 +23,12 @@ struct Archive {
     /// The entry whose presence in the writable folder says that all of the archive is there.
     const char* marker;
     std::optional<engine::Language> onlyFor;
+    std::array<const char*, 2> fonts{};
 };
 
 constexpr std::array ARCHIVES{
-    Archive{"font.zip", Fonts::SIMPLIFIED, engine::Language::Chinese},
-    Archive{"font_korean.zip", Fonts::KOREAN, engine::Language::Korean},
+    Archive{"font.zip", Fonts::SIMPLIFIED, engine::Language::Chinese, {Fonts::SIMPLIFIED, Fonts::TRADITIONAL}},
+    Archive{"font_korean.zip", Fonts::KOREAN, engine::Language::Korean, {Fonts::KOREAN}},
     Archive{"Sound.zip", SOUND_MARKER},
     Archive{"texture.zip", STRIP_MARKER},
 };
@@ -72,6 +73,19 @@ bool isUnpacked(const char* entry) {
     return Files::exists(engine::files().writablePath() + entry);
 }
 
+// A font that has been damaged since would leave every text blank for good.
+bool isWhole(const Archive& archive) {
+    const std::string& folder = engine::files().writablePath();
+    const auto isSound = [&](const char* font) {
+        const bool sound = !font || engine::backend().hasGlyph(folder + font, U'A');
+        if (!sound) {
+            engine::logError("%s is damaged, and is unpacked anew", font);
+        }
+        return sound;
+    };
+    return isUnpacked(archive.marker) && std::ranges::all_of(archive.fonts, isSound);
+}
+
 } // namespace
 
 bool DownloadManager::hasSounds() {
@@ -85,7 +99,7 @@ bool DownloadManager::hasStrips() {
 DownloadManager::DownloadManager() {
     for (const Archive& archive : ARCHIVES) {
         const bool wanted = !archive.onlyFor || archive.onlyFor == engine::backend().language();
-        if (wanted && !isUnpacked(archive.marker)) {
+        if (wanted && !isWhole(archive)) {
             download(addressOf(archive));
         }
     }

@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* NEXT = ".next";
+
 std::string withSlash(std::string folder) {
     if (!folder.empty() && !folder.ends_with('/')) {
         folder += '/';
@@ -51,6 +53,27 @@ std::error_code writeToDisk(const std::string& path, std::string_view bytes) {
         error = lastError();
     }
     return error;
+}
+
+bool succeeded(std::error_code error, const std::string& temporary, const std::string& path) {
+    if (error) {
+        ::unlink(temporary.c_str());
+        logError("Cannot write %s: %s", path.c_str(), error.message().c_str());
+    }
+    return !error;
+}
+
+bool prepare(const std::string& temporary, std::string_view bytes, const std::string& path) {
+    return succeeded(writeToDisk(temporary, bytes), temporary, path);
+}
+
+bool putInPlace(const std::string& temporary, const std::string& path) {
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (!error) {
+        log("Wrote %s", path.c_str());
+    }
+    return succeeded(error, temporary, path);
 }
 
 } // namespace
@@ -108,15 +131,35 @@ bool Files::createFolder(const std::string& path) {
 
 bool Files::write(const std::string& path, std::string_view bytes) {
     const auto temporary = path + ".tmp";
-    auto error = writeToDisk(temporary, bytes);
-    if (!error) {
-        fs::rename(temporary, path, error);
+    return prepare(temporary, bytes, path) && putInPlace(temporary, path);
+}
+
+// The pair counts as written from the moment at which the first file is in place.
+bool Files::writePair(const std::string& first, std::string_view firstBytes, const std::string& second,
+                      std::string_view secondBytes) {
+    const auto firstNext = first + NEXT;
+    const auto secondNext = second + NEXT;
+    if (!prepare(firstNext, firstBytes, first) || !prepare(secondNext, secondBytes, second)) {
+        ::unlink(firstNext.c_str());
+        return false;
     }
-    if (error) {
-        ::unlink(temporary.c_str());
-        logError("Cannot write %s: %s", path.c_str(), error.message().c_str());
+    log("Wrote %s", secondNext.c_str());
+    if (!putInPlace(firstNext, first)) {
+        ::unlink(secondNext.c_str());
+        return false;
     }
-    return !error;
+    return putInPlace(secondNext, second);
+}
+
+void Files::settlePair(const std::string& first, const std::string& second) {
+    const auto firstNext = first + NEXT;
+    const auto secondNext = second + NEXT;
+    if (exists(firstNext)) {
+        ::unlink(secondNext.c_str());
+        ::unlink(firstNext.c_str());
+    } else if (isFile(secondNext)) {
+        putInPlace(secondNext, second);
+    }
 }
 
 std::optional<std::string> Files::setAside(const std::string& path) {
@@ -125,7 +168,10 @@ std::optional<std::string> Files::setAside(const std::string& path) {
         copy = path + ".damaged" + std::to_string(number);
     }
     std::error_code error;
-    return fs::copy_file(path, copy, error) ? std::optional(copy) : std::nullopt;
+    if (!fs::copy_file(path, copy, error)) {
+        fs::rename(path, copy, error);
+    }
+    return error ? std::nullopt : std::optional(copy);
 }
 
 } // namespace engine

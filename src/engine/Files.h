@@ -24,7 +24,12 @@ public:
     static bool createFolder(const std::string& path);
     /// All or nothing: writes a temporary file, flushes it to disk and renames it. Logs a failure.
     static bool write(const std::string& path, std::string_view bytes);
-    /// Keeps a copy of a damaged file beside it, and gives the copy's path.
+    /// Both files or neither, provided that settlePair() runs before they are next read.
+    static bool writePair(const std::string& first, std::string_view firstBytes, const std::string& second,
+                          std::string_view secondBytes);
+    /// Finishes or undoes a writePair() that was broken off.
+    static void settlePair(const std::string& first, const std::string& second);
+    /// Keeps a copy of a damaged file beside it, and gives the copy's path. What cannot be read is moved there.
     static std::optional<std::string> setAside(const std::string& path);
 
 private:

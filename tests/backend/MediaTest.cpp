@@ -64,6 +64,8 @@ TEST_F(Media, OnTheMixerEffectsEndAndLoopsAndPausedSoundsGoOn) {
     const int paused = mixer->play(tone, false, 1);
     mixer->pause(paused);
     EXPECT_EQ(endOf(mixer->play(savedPath("broken.m4a"), true, 1)), Audio::State::Error);
+    EXPECT_EQ(mixer->play(savedPath("broken.m4a"), true, 1), Audio::INVALID_ID);
+    EXPECT_EQ(errors.size(), 1U);
     EXPECT_EQ(endOf(mixer->play(tone, false, 1)), Audio::State::Error);
     EXPECT_EQ(mixer->state(paused), Audio::State::Paused);
     mixer->resume(paused);

@@ -58,6 +58,25 @@ TEST_F(Tables, AFailedSaveKeepsTheOldFileAndTheNextSaveCatchesUp) {
     EXPECT_TRUE(done(Conditions::IceArrived));
 }
 
+TEST_F(Tables, AStepThatChangesBothIsSavedWholeOrNotAtAll) {
+    const auto step = [] {
+        ItemManager::getInstance()->getItem(Items::Wiper).obtainItem();
+        complete(Conditions::IceArrived);
+    };
+    std::filesystem::create_symlink("/dev/full", savedPath("Item.csv.next"));
+    step();
+    restart();
+    EXPECT_FALSE(done(Conditions::IceArrived));
+    EXPECT_FALSE(got(Items::Wiper));
+
+    step();
+    restart();
+    // As after a stop between the two files.
+    std::filesystem::rename(savedPath("Item.csv"), savedPath("Item.csv.next"));
+    EXPECT_TRUE(done(Conditions::IceArrived));
+    EXPECT_TRUE(got(Items::Wiper));
+}
+
 TEST_F(Tables, AnUnchangedTableIsNotWrittenAgain) {
     complete(Conditions::CallMade);
     restart();
@@ -85,7 +104,7 @@ TEST_F(Tables, AnEmptyCopyCountsAsMissing) {
     putSavedFile("Condition.csv", "");
     EXPECT_FALSE(got(Items::Bonus10));
     EXPECT_FALSE(done(Conditions::GameCleared));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(errors.size(), 2);
 }
 
 TEST_F(Tables, ADamagedCopyIsSetAsideAndKeepsItsSoundRows) {

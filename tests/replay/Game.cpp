@@ -18,7 +18,7 @@ long stepsIn(double seconds) {
 } // namespace
 
 Game::Game(const Device& device, std::unique_ptr<engine::CommonBackend> backend)
-    : verbose_(device.verbose), backend_(std::move(backend)) {
+    : verbose_(device.verbose), listener_(device.listener), backend_(std::move(backend)) {
     previousSink_ = engine::setLogSink([this](auto level, const auto& message) { onLog(level, message); });
     try {
         host_.emplace(*backend_, DesktopHost::Options{device.dataFolder, device.seed, device.tablet});
@@ -107,6 +107,9 @@ engine::HeadlessBackend& Game::headless() {
 }
 
 void Game::onLog(engine::LogLevel level, const std::string& message) {
+    if (listener_) {
+        listener_(level, message);
+    }
     if (verbose_) {
         std::fprintf(stderr, "    %s\n", message.c_str());
     }

@@ -13,6 +13,10 @@ struct Device {
     std::string dataFolder;
     std::uint32_t seed = 0;
     bool verbose = false;
+    /// Reads no more of a picture than its size, which is many times faster. Nothing can be drawn then.
+    bool blind = false;
+    /// Hears each line of the log, in the game's own process.
+    engine::LogSink listener;
 };
 
 /// Whether something holds, and what was found, in words for a failure.
@@ -61,6 +65,7 @@ private:
     void onLog(engine::LogLevel level, const std::string& message);
 
     bool verbose_;
+    engine::LogSink listener_;
     bool launched_ = false;
     bool inBackground_ = false;
     std::vector<std::string> allowed_;

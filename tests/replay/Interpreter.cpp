@@ -6,6 +6,7 @@
 #include "core/Records.h"
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
+#include "replay/CarelessPlayer.h"
 #include "replay/Expectations.h"
 #include "replay/Screen.h"
 #include "scene/GameScene.h"
@@ -46,6 +47,8 @@ void Interpreter::execute(std::string_view line) {
         beginGoal(words);
     } else if (verb == "reached") {
         endGoal();
+    } else if (verb == "fumble") {
+        fumble(words);
     } else if (skipping_) {
         return;
     } else if (verb == "allow") {
@@ -142,6 +145,18 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
         return false;
     }
     return true;
+}
+
+// It may break into a goal, which is then given up.
+void Interpreter::fumble(Words& words) {
+    goal_.reset();
+    skipping_ = false;
+    const auto gestures = static_cast<int>(words.nextNumber("a count"));
+    CarelessPlayer careless(game_, player_, static_cast<std::uint32_t>(words.nextNumber("a seed")));
+    careless.fumble(gestures);
+    if (words.take("recover")) {
+        careless.recover();
+    }
 }
 
 void Interpreter::beginGoal(Words& words) {

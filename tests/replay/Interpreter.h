@@ -22,6 +22,7 @@ private:
     bool control(const std::string& verb, Words& words);
     bool gesture(const std::string& verb, Words& words);
 
+    void fumble(Words& words);
     void beginGoal(Words& words);
     void endGoal();
     void expectHint();

@@ -24,6 +24,7 @@ public:
     /// `atOnce` gets there in one step, as a fast mouse does.
     void move(const Place& place, bool atOnce = false);
     void release();
+    bool isPressing() const { return finger_.has_value(); }
     void swipe(Swipe way);
     void type(std::string_view text);
     void pressKey(engine::Key key);

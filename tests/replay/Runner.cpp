@@ -1,5 +1,7 @@
 #include "replay/Runner.h"
 
+#include "replay/TemporaryFolder.h"
+
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,39 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 namespace replay {
 namespace {
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!::mkdtemp(path_.data())) {
-            throw Failure("cannot create " + path_);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    const std::string& path() const { return path_; }
-
-private:
-    /// In memory where it can be: every save and every unpacked file waits for the disk.
-    static std::filesystem::path parent() {
-        const char* memory = "/dev/shm";
-        std::error_code error;
-        constexpr std::uintmax_t ROOM = std::uintmax_t{2} << 30;
-        const bool usable = ::access(memory, W_OK) == 0 && std::filesystem::space(memory, error).available > ROOM;
-        return usable && !std::getenv("TMPDIR") ? memory : std::filesystem::temp_directory_path();
-    }
-
-    std::string path_ = parent() / "tressolin-replay-XXXXXX";
-};
 
 bool isVerb(const Line& line, std::string_view verb) {
     return Words(line.text).take(verb);

@@ -42,13 +42,6 @@ bool isInView(const Node& node) {
     return engine::director().visibleRect().contains(centerOf(node));
 }
 
-bool isWithin(const Node* node, const Node& ancestor) {
-    while (node && node != &ancestor) {
-        node = node->parent();
-    }
-    return node != nullptr;
-}
-
 Node* topmost(const std::function<bool(const Node&)>& matches) {
     Node* best = nullptr;
     for (Node* node : engine::director().shownNodes()) {
@@ -115,6 +108,13 @@ engine::Vec2 centerOf(const Node& node) {
 engine::Vec2 designToWorld(engine::Vec2 point) {
     const Node* layer = SceneManager::getInstance()->currentLayer;
     return layer ? layer->toWorld().apply(point) : point;
+}
+
+bool isWithin(const Node* node, const Node& ancestor) {
+    while (node && node != &ancestor) {
+        node = node->parent();
+    }
+    return node != nullptr;
 }
 
 bool isTransparent(const Node& node) {

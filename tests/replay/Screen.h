@@ -19,6 +19,8 @@ bool showsClass(std::string_view name);
 /// In the world.
 engine::Vec2 centerOf(const engine::Node& node);
 engine::Vec2 designToWorld(engine::Vec2 point);
+/// Whether the node is the ancestor itself or lies under it.
+bool isWithin(const engine::Node* node, const engine::Node& ancestor);
 bool isTransparent(const engine::Node& node);
 /// What a text, a button or a text box reads.
 std::optional<std::string> textOf(engine::Node& node);

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 #include <utility>
 
 namespace engine {
@@ -19,8 +20,30 @@ constexpr unsigned DPI = 72 / POINTS_PER_PIXEL;
 
 using Font = Handle<TTF_Font, TTF_CloseFont>;
 
+/// Such a file still opens, and then draws nothing. The list of its tables tells how long it should be.
+bool isCutOff(const std::string& path) {
+    constexpr std::int64_t COLLECTION = 0x74746366;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::int64_t size = file.tellg();
+    const auto numberAt = [&](std::int64_t offset, int bytes) {
+        std::int64_t number = 0;
+        for (file.seekg(offset); bytes > 0; --bytes) {
+            number = number << 8 | static_cast<unsigned char>(file.get());
+        }
+        return number;
+    };
+    const std::int64_t start = numberAt(0, 4) == COLLECTION ? numberAt(12, 4) : 0;
+    for (std::int64_t table = numberAt(start + 4, 2) - 1; table >= 0; --table) {
+        const std::int64_t entry = start + 12 + 16 * table;
+        if (numberAt(entry + 8, 4) + numberAt(entry + 12, 4) > size) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Font openFont(const std::string& path) {
-    Font font(TTF_OpenFont(path.c_str(), MEASURING_SIZE));
+    Font font(isCutOff(path) ? nullptr : TTF_OpenFont(path.c_str(), MEASURING_SIZE));
     if (font) {
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     }
@@ -52,10 +75,11 @@ Fonts::~Fonts() {
 
 Fonts::Face* Fonts::face(const std::string& path) {
     const auto [entry, isNew] = faces_.try_emplace(path);
-    if (isNew) {
+    // One that could not be read is tried again, since it may have been unpacked anew.
+    if (!entry->second) {
         if (Face opened{openFont(path), openFont(path)}; opened.measuring && opened.drawing) {
             entry->second = std::make_unique<Face>(std::move(opened));
-        } else {
+        } else if (isNew) {
             logError("Cannot read the font \"%s\"", path.c_str());
         }
     }

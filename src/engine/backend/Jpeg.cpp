@@ -45,7 +45,8 @@ public:
                 reinterpret_cast<JSAMPROW>(&pixels.data[std::size_t{jpeg_.output_width} * jpeg_.output_scanline]);
             jpeg_read_scanlines(&jpeg_, &row, 1);
         }
-        return true;
+        // Of a file that is cut off, the library makes the rest grey and only warns.
+        return errors_.num_warnings == 0;
     }
 
 private:

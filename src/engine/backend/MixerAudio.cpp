@@ -48,17 +48,17 @@ bool openDevice() {
 } // namespace
 
 struct MixerAudio::Clip {
+    std::string path;
     std::vector<std::int16_t> samples;
     Mix_Chunk chunk{};
 
-    void decode(const std::string& path) {
+    explicit Clip(std::string file) : path(std::move(file)) {}
+
+    void decode() {
         samples = decodeSound(path, SAMPLE_RATE);
         chunk = {.abuf = reinterpret_cast<Uint8*>(samples.data()),
                  .alen = static_cast<Uint32>(samples.size() * sizeof(std::int16_t)),
                  .volume = MIX_MAX_VOLUME};
-        if (samples.empty()) {
-            log("No sound in %s", path.c_str());
-        }
     }
 };
 
@@ -80,11 +80,15 @@ int MixerAudio::play(const std::string& path, bool loop, float volume) {
         log("No sound at %s", path.c_str());
         return INVALID_ID;
     }
+    // The game restarts music that has failed, ten times a second, unless it is refused outright.
+    if (unreadable_.contains(path)) {
+        return INVALID_ID;
+    }
     const int id = nextId_++;
     voices_[id] = {.volume = volume, .loop = loop};
     if (loop) {
-        const auto clip = std::make_shared<Clip>();
-        decoder_.add([clip, path](const auto&) { clip->decode(path); }, [this, id, clip] { start(id, clip); });
+        const auto clip = std::make_shared<Clip>(path);
+        decoder_.add([clip](const auto&) { clip->decode(); }, [this, id, clip] { start(id, clip); });
     } else {
         start(id, effect(path));
     }
@@ -95,8 +99,8 @@ Ref<MixerAudio::Clip> MixerAudio::effect(const std::string& path) {
     if (const auto kept = effects_.find(path); kept != effects_.end()) {
         return kept->second;
     }
-    auto clip = std::make_shared<Clip>();
-    clip->decode(path);
+    auto clip = std::make_shared<Clip>(path);
+    clip->decode();
     if (clip->samples.size() <= LONGEST_KEPT) {
         effects_[path] = clip;
     }
@@ -104,6 +108,9 @@ Ref<MixerAudio::Clip> MixerAudio::effect(const std::string& path) {
 }
 
 void MixerAudio::start(int id, const Ref<Clip>& clip) {
+    if (clip->samples.empty() && unreadable_.insert(clip->path).second) {
+        logError("No sound in %s", clip->path.c_str());
+    }
     forgetEnded();
     const auto entry = voices_.find(id);
     if (entry == voices_.end()) {

@@ -5,6 +5,7 @@
 #include "engine/backend/Worker.h"
 
 #include <map>
+#include <set>
 #include <optional>
 
 namespace engine {
@@ -52,6 +53,7 @@ private:
     bool suspended_ = false;
     std::map<int, Voice> voices_;
     std::map<std::string, Ref<Clip>> effects_;
+    std::set<std::string> unreadable_;
     Worker decoder_;
 };
 
