@@ -16,7 +16,7 @@ protected:
     static CsvManager& store() { return *CsvManager::getInstance(); }
 };
 
-}
+} // namespace
 
 TEST_F(Tables, KeepTheirFormat) {
     putSavedFile("Own.csv", "id,a,b\r\n1,x\\ny,2|3,extra\r\n1,twin,\r\n2\r\n");

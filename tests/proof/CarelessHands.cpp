@@ -39,7 +39,8 @@ Script scriptFor(int seed, const Options& options) {
     int left = options.gestures;
     for (auto stops = random() % (MOST_STOPS + 1); stops > 0; --stops) {
         const auto gestures = static_cast<int>(random() % (left / 2 + 1));
-        append(script, {fumble(gestures), random() % 4 == 0 ? "quit" : "kill", random() % 4 == 0 ? "launch" : "resume"});
+        append(script,
+               {fumble(gestures), random() % 4 == 0 ? "quit" : "kill", random() % 4 == 0 ? "launch" : "resume"});
         left -= gestures;
     }
     // The walkthrough needs a new start, since until then the locks stay as they were left.

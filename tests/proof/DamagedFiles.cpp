@@ -64,8 +64,8 @@ void forbidReading(const fs::path& file) {
     require(!Files::read(file), "an unreadable file");
 }
 
-constexpr Damage CUT_OFF{"cut off",
-                         [](const fs::path& file) { rewrite(file, [](auto& bytes) { bytes.resize(bytes.size() / 7); }); }};
+constexpr Damage CUT_OFF{
+    "cut off", [](const fs::path& file) { rewrite(file, [](auto& bytes) { bytes.resize(bytes.size() / 7); }); }};
 constexpr Damage GARBLED{"garbled", [](const fs::path& file) { rewrite(file, garble); }};
 constexpr Damage EMPTY{"empty", [](const fs::path& file) { rewrite(file, [](auto& bytes) { bytes.clear(); }); }};
 constexpr Damage FOLDER{"a folder", [](const fs::path& file) { fs::remove(file) && fs::create_directory(file); }};
@@ -189,10 +189,10 @@ bool damagedFiles(const Options& options) {
         trials.push_back({static_cast<int>(trials.size()), what + ", " + damage.name, std::move(run)});
     };
     for (const Damage* damage : {&CUT_OFF, &GARBLED, &EMPTY, &FOLDER, &UNREADABLE, &UNWRITABLE}) {
-        for (const std::string name :
-             {FileName::ITEM, FileName::CONDITION, HINTS, engine::Store::FILE_NAME}) {
-            add(name, *damage,
-                [&, name, damage](const Device& device) { damageSave(halfWay, name, *damage, options.walkthrough, device); });
+        for (const std::string name : {FileName::ITEM, FileName::CONDITION, HINTS, engine::Store::FILE_NAME}) {
+            add(name, *damage, [&, name, damage](const Device& device) {
+                damageSave(halfWay, name, *damage, options.walkthrough, device);
+            });
         }
     }
     // Only a tall screen shows the strips, and only some languages have a font to unpack.
@@ -206,7 +206,8 @@ bool damagedFiles(const Options& options) {
             add(name, *damage,
                 [&, name, damage](const Device& device) { damageArchive(halfWay, name, *damage, usingAll(device)); });
         }
-        add("the strips", *damage, [&, damage](const Device& device) { damageStrips(halfWay, *damage, usingAll(device)); });
+        add("the strips", *damage,
+            [&, damage](const Device& device) { damageStrips(halfWay, *damage, usingAll(device)); });
         add("the font", *damage, [&, damage](const Device& device) { damageFont(halfWay, *damage, usingAll(device)); });
     }
     return runTrials(trials, options).has_value();

@@ -98,7 +98,8 @@ std::string topClass() {
 }
 
 bool showsClass(std::string_view name) {
-    return std::ranges::any_of(engine::director().shownNodes(), [&](const Node* node) { return classOf(*node) == name; });
+    return std::ranges::any_of(engine::director().shownNodes(),
+                               [&](const Node* node) { return classOf(*node) == name; });
 }
 
 engine::Vec2 centerOf(const Node& node) {

@@ -5,8 +5,8 @@
 #include "engine/backend/Worker.h"
 
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 
 namespace engine {
 
