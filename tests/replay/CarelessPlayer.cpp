@@ -40,6 +40,11 @@ bool isInRoom() {
     return isReachable("footer/left") || isReachable("footer/right");
 }
 
+/// Careless hands can win a stage, and so come to a chapter that has no room yet.
+bool isPastLastRoom() {
+    return screen::topClass() == "Backdrop";
+}
+
 } // namespace
 
 CarelessPlayer::CarelessPlayer(Game& game, Player& player, std::uint32_t seed)
@@ -208,11 +213,14 @@ Finding CarelessPlayer::lookForWayOn() {
     if (!done(Conditions::TutorialDone)) {
         return {isReachable("skip"), "the tutorial's Skip dead"};
     }
-    return {isReachable("footer/back") || isInRoom(), "Back dead"};
+    return {isReachable("footer/back") || isInRoom() || isPastLastRoom(), "Back dead"};
 }
 
 void CarelessPlayer::recover() {
     settle();
+    if (isPastLastRoom()) {
+        return;
+    }
     // Something that is still under way may undo a try.
     const auto insist = [this](const std::string& what, const std::function<bool()>& attempt) {
         for (int tries = 0; tries < 2 * TRIES; ++tries) {
