@@ -92,6 +92,10 @@ void CloseUp::endCutScene() {
 }
 
 void CloseUp::curtain(Callback behind) {
+    // Timers go on while the next scene fades in, and the curtain is not for that one.
+    if (!GameScene::current()) {
+        return;
+    }
     SceneManager::getInstance()->fade([self = weak_from_this(), behind = std::move(behind)] {
         if (const auto alive = self.lock()) {
             behind();
@@ -107,10 +111,14 @@ void CloseUp::close() {
     after(1, [this] { leave(); });
 }
 
+bool CloseUp::isOnTop() const {
+    const GameScene* scene = GameScene::current();
+    return scene && scene->getCurrentObjectLayer() == this;
+}
+
 void CloseUp::leave(int below) {
-    GameScene* scene = GameScene::current();
-    if (scene && scene->getCurrentObjectLayer() == this) {
-        scene->removeObjectLayer(1 + below);
+    if (isOnTop()) {
+        GameScene::current()->removeObjectLayer(1 + below);
     }
 }
 

@@ -54,6 +54,8 @@ protected:
     /// Fades in over a second, stays, and fades out over a second.
     static engine::Action glimpse(float stay = 1);
 
+    /// False under a deeper close-up, and once another scene is fading in.
+    bool isOnTop() const;
     /// Leaves after a second.
     void close();
     /// Pops this close-up, if it is on top, and `below` layers under it.

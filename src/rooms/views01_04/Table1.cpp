@@ -1,7 +1,7 @@
 #include "rooms/views01_04/Table1.h"
 
-#include "rooms/views01_04/Cola1.h"
 #include "rooms/views01_04/Coaster1.h"
+#include "rooms/views01_04/Cola1.h"
 #include "rooms/views01_04/IceBoxView1.h"
 #include "scene/GameScene.h"
 
@@ -39,7 +39,7 @@ void Table1::bringIce() {
 void Table1::close() {
     after(2, [this] {
         // A player who came from the room may have gone on to a nearer view, and is left in peace there.
-        if (GameScene::current()->getCurrentObjectLayer() != this) {
+        if (!isOnTop()) {
             return;
         }
         curtain([this] {
