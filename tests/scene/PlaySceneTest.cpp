@@ -59,7 +59,7 @@ public:
 
 private:
     bool isAnswerSet() const override { return true; }
-    void onSolved() override {}
+    void close() override { complete(CONDITION); }
 };
 
 class PlaySceneTest : public DialogTest {
