@@ -134,6 +134,8 @@ TEST_F(BakerTest, ReportsEveryBrokenSourceAndBakesTheRest) {
         {"screens/Digit.svg", closeUp("{{Lock.4}}"), "Lock.4"},
         {"screens/Attribute.svg", closeUp(R"(<g data-name="a" data-size="1"/>)"), "data-size"},
         {"screens/Value.svg", closeUp(R"(<g data-name="a" data-kind="slider"/>)"), "slider"},
+        {"screens/Picture.svg", closeUp(R"(<use href="#tile" data-name="a" data-picture="lost.png"/>)"), "lost.png"},
+        {"screens/Include.svg", closeUp(R"(<g data-name="a" data-include="Attic"/>)"), "Attic"},
         {"screens/twice/Good.svg", closeUp(""), "screens/Good.svg"},
         {"props/twice.svg", R"(<svg><g id="tile"/></svg>)", "props/props.svg"},
         {"sheets/Sheet.txt", "Nowhere", "Nowhere"}};

@@ -20,7 +20,7 @@ Cache::Cache(fs::path folder) : folder_(std::move(folder)) {
 }
 
 std::string Cache::keyOf(const Job& job) {
-    return digest(BAKER_VERSION + job.name + '\n' + job.fingerprint);
+    return digest((job.delegated ? "" : BAKER_VERSION) + job.name + '\n' + job.fingerprint);
 }
 
 fs::path Cache::fetch(const Job& job) {

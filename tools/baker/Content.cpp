@@ -15,6 +15,19 @@ std::string pictureName(const fs::path& file) {
     return stem.ends_with(".jpg") || stem.ends_with(".png") ? stem : stem + ".png";
 }
 
+std::vector<std::string> filesNamedIn(Element svg) {
+    std::vector<std::string> names;
+    forEachElement(svg, [&](Element element) {
+        for (const char* attribute : {"data-picture", "data-pressed", "data-disabled", "data-effect"}) {
+            if (const auto file = element.attribute(attribute))
+                names.emplace_back(file.value());
+        }
+        if (const auto screen = element.attribute("data-include"))
+            names.push_back(std::string(screen.value()) + ".csb");
+    });
+    return names;
+}
+
 } // namespace
 
 Content::Content(fs::path folder, Problems& problems) : folder_(std::move(folder)) {
@@ -62,7 +75,7 @@ std::vector<Artwork> Content::read(const fs::path& file, bool isScreen) const {
     std::vector<Artwork> artworks;
     const auto add = [&](const std::string& name, Element svg, const std::string& fingerprint) {
         const auto open = [this, source, svg] { return Drawing(svg, source->definitions, props_); };
-        artworks.push_back({name, file, isScreen, fingerprint, open});
+        artworks.push_back({name, file, isScreen, fingerprint, filesNamedIn(svg), open});
     };
     for (const Element child : root) {
         const std::string name = child.attribute("data-file").value();

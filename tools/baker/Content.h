@@ -14,6 +14,8 @@ struct Artwork {
     bool isScreen = false;
     // Changes whenever the art or a prop that it uses changes.
     std::string fingerprint;
+    // The pictures, layouts and particle effects that it names.
+    std::vector<std::string> needs;
     // Keeps its file's document alive; the drawing must not outlive this.
     std::function<Drawing()> open;
 };

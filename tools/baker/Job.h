@@ -13,6 +13,10 @@ struct Job {
     std::string fingerprint;
     // Writes below the folder: "res/..." for the resource tree, packedIn("Sound.zip") / ... for an archive.
     std::function<void(const fs::path& folder)> make;
+    // Another program does all the work, so the result outlasts a change to the baker.
+    bool delegated = false;
+    // The names of other jobs, whose results the game will look for when it loads this one's.
+    std::vector<std::string> needs;
 };
 
 inline const fs::path packedFolder = "packed";

@@ -67,8 +67,11 @@ struct Planner {
     void art() {
         for (const Artwork& artwork : content.artworks(problems)) {
             problems.attempt(artwork.file, [&] {
-                add({artwork.file, artwork.name + (artwork.isScreen ? ".csb" : ""), artwork.fingerprint,
-                     std::bind_front(artwork.isScreen ? bakeScreen : bakePicture, artwork)});
+                add({.source = artwork.file,
+                     .name = artwork.name + (artwork.isScreen ? ".csb" : ""),
+                     .fingerprint = artwork.fingerprint,
+                     .make = std::bind_front(artwork.isScreen ? bakeScreen : bakePicture, artwork),
+                     .needs = artwork.needs});
             });
         }
     }
@@ -115,17 +118,18 @@ struct Planner {
     // Renders a score or a recipe into that folder of the job's results.
     Job soundJob(const fs::path& file, const fs::path& place) const {
         const fs::path tools = content.folder().parent_path() / "tools/sound";
-        std::string text = file.extension().string() + readFile(file);
+        std::string text = place.string() + file.extension().string() + readFile(file);
         for (const auto& tool : filesUnder(tools))
             text += readFile(tool);
         const std::string name = file.stem();
-        return {file, name, digest(text), [=](const fs::path& folder) {
-                    const fs::path output = folder / place / name;
-                    fs::create_directories(output.parent_path());
-                    runProgram({tools / "render", file, output});
-                    if (!fs::exists(output))
-                        throw Error("nothing was rendered");
-                }};
+        const auto render = [=](const fs::path& folder) {
+            const fs::path output = folder / place / name;
+            fs::create_directories(output.parent_path());
+            runProgram({tools / "render", file, output});
+            if (!fs::exists(output))
+                throw Error("nothing was rendered");
+        };
+        return {.source = file, .name = name, .fingerprint = digest(text), .make = render, .delegated = true};
     }
 
     void sound() {
@@ -162,6 +166,17 @@ struct Planner {
             problems.attempt(file, [&, &output = output] { addFile(file, output, readFile(file)); });
         }
     }
+
+    void checkNeeds() const {
+        for (const Job& job : jobs) {
+            problems.attempt(job.source, [&] {
+                for (const std::string& name : job.needs) {
+                    if (!byName.contains(name))
+                        throw Error("nothing makes " + inQuotes(name));
+                }
+            });
+        }
+    }
 };
 
 } // namespace
@@ -177,6 +192,7 @@ std::vector<Job> planJobs(const Content& content, const fs::path& fonts, Cache& 
     planner.sheets();
     if (!fonts.empty())
         planner.fonts(fonts);
+    planner.checkNeeds();
     return std::move(planner.jobs);
 }
 
