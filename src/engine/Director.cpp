@@ -220,10 +220,6 @@ void Director::step() {
     state.store.flush();
 }
 
-bool Director::isAnimating() const {
-    return state_->animating;
-}
-
 double Director::seconds() const {
     return state_->runtime.seconds();
 }

@@ -69,7 +69,6 @@ public:
     void pressKey(Key key);
 
     void step();
-    bool isAnimating() const;
     /// Game time since the start.
     double seconds() const;
     /// The part of the world that the view shows.

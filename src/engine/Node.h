@@ -67,7 +67,6 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    int localZ() const { return localZ_; }
     void setLocalZ(int z);
     /// Outranks the tree's order, for drawing and for touches. Children inherit it.
     void setGlobalZ(int z) { globalZ_ = z; }

@@ -44,10 +44,6 @@ void ScrollView::setZoomScale(float zoom) {
     pan({});
 }
 
-float ScrollView::zoomScale() const {
-    return container().scale();
-}
-
 void ScrollView::jumpToBottom() {
     velocity_ = {};
     pan({0, -contentBounds().y});

@@ -16,7 +16,6 @@ public:
     void setDirection(Direction direction);
     /// Clamped to the zoom limits.
     void setZoomScale(float zoom);
-    float zoomScale() const;
     void jumpToBottom();
 
     Ref<Node> clone() const override;

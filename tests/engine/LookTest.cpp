@@ -4,6 +4,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/TextLayout.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,43 @@ TEST_F(Look, RotationIsClockwiseAboutTheAnchor) {
     Node& node = add<ImageView>("a.png");
     node.setRotation(90);
     EXPECT_LT((node.toWorld().apply({50, 100}) - Vec2{50, 0}).length(), 0.001);
+}
+
+TEST_F(Look, ThePolicyCropsTheDesignAreaOrShowsAllOfIt) {
+    game->setDesignResolution({720, 1480}, ResolutionPolicy::NoBorder);
+    EXPECT_EQ(game->visibleRect(), (Rect{0, 100, 720, 1280}));
+    game->setDesignResolution({720, 1080}, ResolutionPolicy::ShowAll);
+    EXPECT_EQ(game->visibleRect(), (Rect{0, -100, 720, 1280}));
+}
+
+TEST_F(Look, ANineSliceKeepsItsCorners) {
+    auto& image = add<ImageView>("a.png");
+    image.setNineSlice({.left = 10, .top = 20, .right = 30, .bottom = 40});
+    image.setSize({400, 300});
+    const auto pieces = drawn<DrawImage>();
+    ASSERT_EQ(pieces.size(), 9u);
+    const auto topRight = std::ranges::find(pieces, Rect{370, 280, 30, 20}, &DrawImage::target);
+    ASSERT_NE(topRight, pieces.end());
+    EXPECT_FLOAT_EQ(topRight->source.x, 0.7f);
+    EXPECT_FLOAT_EQ(topRight->source.y, 0.8f);
+}
+
+TEST_F(Look, AButtonShowsThatItIsPressed) {
+    auto& button = add<Button>();
+    button.setSize({100, 100});
+    button.setPosition({300, 600});
+    for (const char* pressed : {"", "b.png"}) {
+        button.loadTextures("a.png", pressed);
+        const DrawList atRest = game->frame();
+        game->pointerDown({300, 600});
+        step();
+        EXPECT_NE(game->frame(), atRest) << pressed;
+        game->pointerMove({100, 600});
+        step();
+        EXPECT_EQ(game->frame(), atRest) << pressed;
+        game->pointerUp({100, 600});
+        step();
+    }
 }
 
 TEST_F(Look, PicturesAreReadWhenDrawnAndSurviveTheCache) {
