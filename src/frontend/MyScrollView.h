@@ -2,7 +2,7 @@
 
 #include "engine/ScrollView.h"
 
-/// A scroll view whose zoom limits can be changed. Both start at 1.
+/// A scroll view whose zoom limits can be changed; both start at 1. Anchored at its lower left corner.
 class MyScrollView final : public engine::ScrollView {
 public:
     using ScrollView::ScrollView;
@@ -14,4 +14,7 @@ public:
 
     void minScale(float zoom) { minZoom_ = zoom; }
     void maxScale(float zoom) { maxZoom_ = zoom; }
+
+private:
+    void init() override { setAnchor({0, 0}); }
 };

@@ -57,6 +57,7 @@ void Opening::nextScene() {
     views[pictureCounter_++]->run(act::moveBy(5, {-35, 0}));
     after(4, [this] {
         if (std::cmp_equal(pictureCounter_, views.size())) {
+            GameManager::getInstance()->isButtonsHidden = false;
             close();
         } else {
             // The curtain is half way long before a closing can remove this layer.
@@ -81,6 +82,7 @@ void Opening::close() {
     }
     stopAllActions();
     touchBlock(7);
+    // Or its fade-in, if that is still to come, would bring it back.
     node(SKIP).stopAllActions();
     animate(SKIP, act::fadeOut(1));
 

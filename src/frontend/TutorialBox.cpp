@@ -3,23 +3,38 @@
 #include "core/ItemManager.h"
 #include "frontend/TutorialCorn.h"
 #include "frontend/TutorialInput.h"
+#include "rooms/common/Gate.h"
 
-TutorialBox::TutorialBox()
-    : Screen(Items::TutorialHandle,
-             lockedBy<TutorialInput>(Conditions::TutorialBoxUnlocked, Conditions::TutorialBoxOpened),
-             Sounds::OPEN_RANGE, 0.5f) {}
+namespace {
+
+Gate gate() {
+    return lockedBy<TutorialInput>(Conditions::TutorialBoxUnlocked, Conditions::TutorialBoxOpened);
+}
+
+} // namespace
 
 void TutorialBox::build() {
-    Container::build();
+    onTap("open", [this] { gate().isUnlocked() ? open() : showNextLayer(gate().lock()); });
     opens<TutorialCorn>("corn");
+    // The lesson is counted first, so that the handle's window opens without its close buttons.
+    setItemEvent(Items::TutorialHandle, node("item"), Items::None, [] {
+        ItemManager::getInstance()->resetCurrentItemType();
+        TutorialSentence::present(Sentences::TutorialCombine);
+    });
+    hide("item");
 }
 
 void TutorialBox::loadLayer() {
-    Container::loadLayer();
+    if (gate().springs()) {
+        after(1, [this] { open(); });
+    }
     showIf("bolt", !used(Items::TutorialScrewdriver));
 }
 
-void TutorialBox::onTaken() {
-    ItemManager::getInstance()->resetCurrentItemType();
-    TutorialSentence::present(Sentences::TutorialCombine);
+void TutorialBox::open() {
+    hide("lid");
+    touchableIf("open", false);
+    opaqueIf("open", true);
+    showIf("item", !got(Items::TutorialHandle));
+    playEffect(Sounds::OPEN_RANGE, 0.5f);
 }

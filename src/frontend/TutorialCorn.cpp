@@ -24,7 +24,11 @@ void TutorialCorn::unscrew() {
     playEffect(Sounds::SCWREW);
     animate("obj", act::together({act::rotateBy(0.5f, -270), act::fadeOut(0.5f)}));
     animate("hasp", {act::delay(0.7f), act::easeIn(act::rotateTo(0.7f, 90))});
-    after(1.5f, [this] {
+    after(0.5f, [this] { close(); });
+}
+
+void TutorialCorn::close() {
+    after(1, [this] {
         playEffect(Sounds::FALL);
         // Back to the room, also from the way through the box.
         leave(static_cast<int>(GameScene::current()->getObjectLayers().size()) - 2);

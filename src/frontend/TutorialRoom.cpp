@@ -17,6 +17,8 @@ namespace {
 constexpr int SKIP_Z = 200;
 /// Where the door lies in the front wall.
 constexpr Vec2 DOOR_ANCHOR{0.56f, 0.52f};
+/// Where the door comes to lie as the player walks up to it.
+constexpr Vec2 DOOR_IN_VIEW{318.09f, 715.22f};
 
 /// Ends the tutorial, and starts the first stage once `fadeIn` has brought a veil over everything.
 void leaveBehind(Color veilColor, const Action& fadeIn) {
@@ -91,10 +93,9 @@ void TutorialRoom::escape() {
     const Size wall = front().size();
     front().setAnchor(DOOR_ANCHOR);
     front().setPosition({DOOR_ANCHOR.x * wall.width, DOOR_ANCHOR.y * wall.height});
-    front().run(act::scaleTo(3, 2));
+    front().run(act::together({act::scaleTo(3, 2), act::moveTo(3, DOOR_IN_VIEW)}));
     SoundManager::getInstance()->stopMusic(3);
     GameScene::current()->hiddenButtons();
-    GameScene::current()->child("skip").setVisible(false);
     leaveBehind(WHITE, {act::delay(1), act::fadeIn(2)});
 }
 

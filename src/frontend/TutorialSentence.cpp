@@ -13,9 +13,14 @@ constexpr const char* HIGHLIGHT = "fade";
 constexpr Vec2 ITEM_WINDOW_CENTER{320, 692.5f};
 constexpr Vec2 SCREW_CENTER{320, 662.5f};
 
+Vec2 inPanel(const Node& panel, Vec2 onScreen) {
+    return onScreen - panel.boundingBox().origin();
+}
+
 void markSlot(Node& highlight, Items item) {
     const GameScene& scene = *GameScene::current();
-    highlight.setPosition(scene.header().boundingBox().origin() + scene.getItemListLayer().getItemPosition(item));
+    const Vec2 slot = scene.header().boundingBox().origin() + scene.getItemListLayer().getItemPosition(item);
+    highlight.setPosition(inPanel(*highlight.parent(), slot));
     highlight.setScale(NativeLauncher::isTablet() ? 0.75f : 1);
 }
 
@@ -28,15 +33,15 @@ void demonstrateDrag(Node& panel, Items item, Vec2 target) {
         hand.setOpacity(255);
     };
     rewind();
-    hand.run(act::forever(
-        {act::delay(1.5f), act::easeInOut(act::moveTo(1.5f, target)), act::fadeOut(0.2f), act::call(rewind)}));
+    hand.run(act::forever({act::delay(1.5f), act::easeInOut(act::moveTo(1.5f, inPanel(panel, target))),
+                           act::fadeOut(0.2f), act::call(rewind)}));
 }
 
 /// The bars stand elsewhere on each screen, so what points at them is placed here.
 void placePointers(Node& panel, Sentences type) {
     if (type == Sentences::TutorialTurn) {
         const GameScene& scene = *GameScene::current();
-        panel.child(HIGHLIGHT).setY(scene.footer().y() + 150);
+        panel.child(HIGHLIGHT).setY(inPanel(panel, scene.footer().position()).y + 150);
         panel.child(HIGHLIGHT).setScale(scene.leftButton().scale());
     } else if (type == Sentences::TutorialCombine) {
         markSlot(panel.child("handle"), Items::TutorialHandle);

@@ -4,7 +4,7 @@ Container::Container(Items item, std::optional<Gate> gate, const char* sound, fl
     : item_(item), gate_(std::move(gate)), sound_(sound), volume_(volume) {}
 
 void Container::build() {
-    setItemEvent(item_, node("item"), Items::None, [this] { onTaken(); });
+    offers(item_, "item");
     hide("item");
     onTap("touch", [this] {
         if (gate_ && !gate_->isUnlocked()) {

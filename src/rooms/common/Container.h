@@ -13,8 +13,6 @@ protected:
                        float volume = 1);
     void build() override;
     virtual void open();
-    /// The item is about to enter the bar.
-    virtual void onTaken() {}
 
 private:
     Items item_;
