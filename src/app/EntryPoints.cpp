@@ -22,7 +22,8 @@ void tressolin_AppActivity_provideIncentive() {
 void tressolin_AppActivity_showFrameLayer() {
     if (SceneManager::getInstance()->currentLayer) {
         FrameLayer::createWithText(FrameLayer::FrameType::Ok, MessageConstants::FrameLayer::NOT_HINT_MOVIE,
-                                   FrameLayer::fileName::WARNING)->show();
+                                   FrameLayer::fileName::WARNING)
+            ->show();
     }
 }
 

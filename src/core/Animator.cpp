@@ -14,7 +14,7 @@ std::string fileOf(std::string_view movie) {
     return (movie == Animator::TITLE_MOVIE ? "" : engine::files().writablePath()) + std::string(movie);
 }
 
-}
+} // namespace
 
 bool Animator::canShow(std::string_view name) const {
     return DataManager::getInstance()->getBgmVolume() != 0 &&

@@ -70,4 +70,4 @@ float getAngle(engine::Vec2 a, engine::Vec2 b) {
     return angle < 0 ? angle + 360 : angle;
 }
 
-}
+} // namespace Ombrik::Common

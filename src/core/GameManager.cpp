@@ -18,7 +18,7 @@ PlayScene* playScene() {
     return SceneManager::getInstance()->playScene();
 }
 
-}
+} // namespace
 
 GameManager::~GameManager() {
     isTouch = false;

@@ -46,10 +46,9 @@ const char* changedPicture(Items type) {
 }
 
 const char* firstPicture(Items type) {
-    static const std::map<Items, const char*> pictures{
-        {Items::None, "ERROR"},
+    static const std::map<Items, const char*> pictures{{Items::None, "ERROR"},
 #define X(name, id, picture) {Items::name, picture},
-        TRESSOLIN_ITEMS(X)
+                                                       TRESSOLIN_ITEMS(X)
 #undef X
     };
     const auto found = pictures.find(type);
@@ -64,7 +63,7 @@ auto onBar(Operation operation, Args... args) {
     return bar ? (bar->*operation)(args...) : Result();
 }
 
-}
+} // namespace
 
 void ItemManager::setChordSource(int (*chord)()) {
     currentChord = chord;

@@ -13,7 +13,7 @@ std::optional<Id> lookUp(const std::map<std::string_view, Id>& ids, std::string_
     return found == ids.end() ? std::nullopt : std::optional(found->second);
 }
 
-}
+} // namespace
 
 bool got(Items item) {
     return ItemManager::getInstance()->getItem(item).isGet();

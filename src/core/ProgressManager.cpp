@@ -90,7 +90,7 @@ bool isObsolete(const Hint& hint) {
     return false;
 }
 
-}
+} // namespace
 
 void ProgressManager::onReset(Reset reset, std::function<void()> callback) {
     resetCallbacks(reset).push_back(std::move(callback));

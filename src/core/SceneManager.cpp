@@ -38,7 +38,7 @@ private:
     engine::Ref<Ombrik::Scene> layer_;
 };
 
-}
+} // namespace
 
 void SceneManager::registerScene(SceneType type, Factory factory) {
     factories()[type] = std::move(factory);

@@ -21,7 +21,7 @@ bool hasArrived(const char* font) {
     return engine::Files::exists(downloaded(font));
 }
 
-}
+} // namespace
 
 void SentenceManager::setScriptChooser(void (*show)()) {
     scriptChooser = show;

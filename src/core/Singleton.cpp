@@ -9,7 +9,7 @@ std::vector<void (*)()>& destructors() {
     return all;
 }
 
-}
+} // namespace
 
 void detail::onDestroySingletons(void (*destroy)()) {
     destructors().push_back(destroy);

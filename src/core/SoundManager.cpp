@@ -29,8 +29,9 @@ int start(const char* name, bool loop, float volume) {
 }
 
 bool loops(const char* track) {
-    static constexpr std::array<const char*, 7> LOOPING{Sounds::OPENING, Sounds::BGM_TITLE, Sounds::BGM_MINI_GAME_1,
-        Sounds::BGM_MINI_GAME_2, Sounds::BGM_GAME1, Sounds::BGM_GAME2, Sounds::BGM_GAME3};
+    static constexpr std::array<const char*, 7> LOOPING{
+        Sounds::OPENING,   Sounds::BGM_TITLE, Sounds::BGM_MINI_GAME_1, Sounds::BGM_MINI_GAME_2,
+        Sounds::BGM_GAME1, Sounds::BGM_GAME2, Sounds::BGM_GAME3};
     return std::ranges::count(LOOPING, track) > 0;
 }
 
@@ -51,7 +52,7 @@ const char* stageTrackFor(const char* track) {
     return done(Conditions::Stage3Left) ? nullptr : Sounds::BGM_GAME3;
 }
 
-}
+} // namespace
 
 /// Owned by the timers of its steps, so it also ends when they are dropped with their layer.
 class SoundManager::Fade {

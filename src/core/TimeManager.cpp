@@ -12,7 +12,7 @@ std::string twoDigits(long number) {
     return (number >= 0 && number < 10 ? "0" : "") + std::to_string(number);
 }
 
-}
+} // namespace
 
 TimeManager::TimeManager() {
     engine::log("現在 %ld", static_cast<long>(getCurrentTimeForInteger()));

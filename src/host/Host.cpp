@@ -16,7 +16,7 @@ std::vector<Definition>& definitions() {
     return all;
 }
 
-}
+} // namespace
 
 void detail::define(const MethodId& id, std::any body) {
     std::erase_if(definitions(), [&](const Definition& earlier) { return earlier.id == id; });
@@ -32,4 +32,4 @@ void forgetMethods() {
     definitions().clear();
 }
 
-}
+} // namespace host

@@ -9,7 +9,7 @@ constexpr float VIBRATION_SECONDS = 0.05f;
 
 bool (*isVibrationOn)() = nullptr;
 
-}
+} // namespace
 
 void jumpUrl(const std::string& link) {
     host::call(host::JUMP_URL, link);
@@ -61,4 +61,4 @@ void hideNavigationBar() {
     host::call(host::HIDE_NAVIGATION_BAR);
 }
 
-}
+} // namespace NativeLauncher

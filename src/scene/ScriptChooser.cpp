@@ -19,7 +19,7 @@ void choose(const char* script) {
     SceneManager::getInstance()->sceneWithFade(SceneType::Title);
 }
 
-}
+} // namespace
 
 void showScriptChooser() {
     const auto dialog = FrameLayer::createWithText(FrameLayer::FrameType::YesNo, "Select Language");

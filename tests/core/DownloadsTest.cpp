@@ -44,7 +44,7 @@ protected:
     }
 };
 
-}
+} // namespace
 
 TEST_F(Downloads, TheFirstStartNeedsNoNetwork) {
     unpackArchives();
@@ -55,7 +55,8 @@ TEST_F(Downloads, TheFirstStartNeedsNoNetwork) {
 
 TEST_F(Downloads, EachDeviceAsksForWhatItLacks) {
     const std::string missing = answer("404 Not Found", "");
-    EXPECT_EQ(startAgainst(missing, Language::Korean), (Texts{"GET /font_korean.zip", "GET /Sound.zip", "GET /texture.zip"}));
+    EXPECT_EQ(startAgainst(missing, Language::Korean),
+              (Texts{"GET /font_korean.zip", "GET /Sound.zip", "GET /texture.zip"}));
     putSavedFile("texture/Woodbag3 4.jpg", "marker");
     EXPECT_EQ(startAgainst(missing, Language::Chinese), (Texts{"GET /font.zip", "GET /Sound.zip"}));
 
@@ -80,7 +81,8 @@ TEST_F(Downloads, AFailureIsLoggedAndWritesNothing) {
 TEST_F(Downloads, EntriesThatLeadOutsideAreSkipped) {
     // Both lead back into the writable folder, where the test can look for them.
     const std::string folder = std::filesystem::path(savedPath("")).parent_path().filename();
-    startAgainst(answer("200 OK", zipOf({"Sound/../../" + folder + "/up", savedPath("absolute"), "a..b", SOUND_MARKER})));
+    startAgainst(
+        answer("200 OK", zipOf({"Sound/../../" + folder + "/up", savedPath("absolute"), "a..b", SOUND_MARKER})));
     EXPECT_FALSE(Files::exists(savedPath("up")));
     EXPECT_FALSE(Files::exists(savedPath("absolute")));
     EXPECT_FALSE(Files::exists(savedPath(savedPath("absolute"))));

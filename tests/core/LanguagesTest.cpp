@@ -36,7 +36,7 @@ protected:
     }
 };
 
-}
+} // namespace
 
 TEST_P(EveryLanguage, HasItsColumnAndItsFont) {
     EXPECT_EQ(sentences().getKey(), GetParam().key);
@@ -80,11 +80,11 @@ TEST_P(EveryLanguage, HasTheSameHintsForTheSameSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLanguage,
-    testing::Values(Device{"English", Language::Other, Fonts::DEFAULT, "Close"},
-                    Device{"Japanese", Language::Japanese, Fonts::DEFAULT, "閉じる"},
-                    Device{"Korean", Language::Korean, Fonts::KOREAN, "닫기"},
-                    Device{"Simplified", Language::Chinese, Fonts::SIMPLIFIED, "关闭"},
-                    Device{"Traditional", Language::Chinese, Fonts::TRADITIONAL, "關閉"}));
+                         testing::Values(Device{"English", Language::Other, Fonts::DEFAULT, "Close"},
+                                         Device{"Japanese", Language::Japanese, Fonts::DEFAULT, "閉じる"},
+                                         Device{"Korean", Language::Korean, Fonts::KOREAN, "닫기"},
+                                         Device{"Simplified", Language::Chinese, Fonts::SIMPLIFIED, "关闭"},
+                                         Device{"Traditional", Language::Chinese, Fonts::TRADITIONAL, "關閉"}));
 
 TEST_F(Languages, EnglishStandsInUntilTheFontsHaveArrived) {
     restart(Language::Korean);

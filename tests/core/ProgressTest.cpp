@@ -1,9 +1,9 @@
+#include "core/Progress.h"
 #include "FakeScenes.h"
 #include "core/CsvManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
-#include "core/Progress.h"
 #include "core/ProgressManager.h"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-}
+} // namespace
 
 TEST_F(Progress, TheCurrentHintIsTheFirstThatNothingMakesObsolete) {
     useHints("3304,prefix,1130,isGet,0\n"

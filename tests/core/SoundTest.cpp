@@ -31,7 +31,7 @@ protected:
     }
 };
 
-}
+} // namespace
 
 TEST_F(Sound, TheStageChoosesTheTrackButForTwo) {
     expectToStart(Sounds::BGM_TITLE, "1-1.mp3", true, 0.5f);

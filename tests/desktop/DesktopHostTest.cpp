@@ -10,7 +10,8 @@ namespace {
 using engine::Language;
 
 TEST(DesktopHost, AnswersFromItsView) {
-    for (const auto& [view, frameOut] : {std::pair{DesktopHost::PHONE_VIEW, 124.5f}, {DesktopHost::FULL_VIEW, 0.0f},
+    for (const auto& [view, frameOut] : {std::pair{DesktopHost::PHONE_VIEW, 124.5f},
+                                         {DesktopHost::FULL_VIEW, 0.0f},
                                          {DesktopHost::TABLET_VIEW, 160.0f}}) {
         const bool tablet = view == DesktopHost::TABLET_VIEW;
         engine::HeadlessBackend backend(view);
@@ -32,8 +33,10 @@ TEST(DesktopHost, OpensOnlyWebLinks) {
 }
 
 TEST(DesktopHost, ReadsTheLanguageOfALocale) {
-    for (const auto& [locale, language] : {std::pair{"ja_JP.UTF-8", Language::Japanese}, {"zh_TW:en", Language::Chinese},
-                                           {"kok_IN", Language::Other}, {"C.UTF-8", Language::English}}) {
+    for (const auto& [locale, language] : {std::pair{"ja_JP.UTF-8", Language::Japanese},
+                                           {"zh_TW:en", Language::Chinese},
+                                           {"kok_IN", Language::Other},
+                                           {"C.UTF-8", Language::English}}) {
         EXPECT_EQ(engine::languageOf(locale), language) << locale;
     }
 }

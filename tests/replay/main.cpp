@@ -13,7 +13,8 @@ int main(int argc, char** argv) try {
 
     CLI::App command("Plays Tressolin by a script, without a window. See docs/replays.md.", "tressolin-replay");
     command.add_option("SCRIPT", script, "The script")->required();
-    command.add_option("--language", language, "The device's language")->check(CLI::IsMember({"en", "ja", "ko", "zh", "zh-Hans", "zh-Hant"}));
+    command.add_option("--language", language, "The device's language")
+        ->check(CLI::IsMember({"en", "ja", "ko", "zh", "zh-Hans", "zh-Hant"}));
     command.add_flag("--tablet", device.tablet, "Play as a tablet");
     command.add_option("--frame-out", device.frameOut, "What a phone cuts off above and below; 0 shows everything")
         ->check(CLI::Range(0.0f, 160.0f))

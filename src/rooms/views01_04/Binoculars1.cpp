@@ -6,7 +6,7 @@ namespace {
 constexpr int BARGE_COUNT = 5;
 constexpr float SHOT_INTERVAL = 2.5f;
 constexpr float PASS_TIME = 15;
-}
+} // namespace
 
 void Binoculars1::build() {
     for (int number = 1; number <= BARGE_COUNT; ++number) {
@@ -17,8 +17,7 @@ void Binoculars1::build() {
 
 void Binoculars1::action() {
     for (int number = 1; number <= BARGE_COUNT; ++number) {
-        after(SHOT_INTERVAL * static_cast<float>(number - 1),
-              [this, number] { burst(std::to_string(number)); });
+        after(SHOT_INTERVAL * static_cast<float>(number - 1), [this, number] { burst(std::to_string(number)); });
     }
     after(PASS_TIME, [this] { action(); });
 }

@@ -8,7 +8,7 @@ namespace {
 bool isPoured() {
     return used(Items::BottleOpener) && used(Items::Glass);
 }
-}
+} // namespace
 
 void Cola1::build() {
     accepts(Items::BottleOpener, "touch", [this] { uncap(); });

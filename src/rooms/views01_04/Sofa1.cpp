@@ -8,7 +8,7 @@ namespace {
 constexpr int CUSHION_COUNT = 4;
 constexpr int REMOTE_CUSHION = 1;
 constexpr float CUSHION_REST_Y = -253;
-}
+} // namespace
 
 void Sofa1::build() {
     offers(Items::Remote, "remocon");

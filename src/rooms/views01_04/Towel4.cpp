@@ -1,6 +1,5 @@
 #include "rooms/views01_04/Towel4.h"
 
-
 using namespace engine;
 
 namespace {
@@ -13,7 +12,8 @@ void Towel4::build() {
     offers(Items::TeaCan, "can");
     for (std::size_t place = 0; place < TowelStack::PLACES; ++place) {
         homes_[place] = towel(place).position();
-        towel(place).onTouch([this, place](TouchPhase phase, const Touch& touch) { onTowelTouch(place, phase, touch); });
+        towel(place).onTouch(
+            [this, place](TouchPhase phase, const Touch& touch) { onTowelTouch(place, phase, touch); });
     }
 }
 

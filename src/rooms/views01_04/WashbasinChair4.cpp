@@ -1,6 +1,5 @@
 #include "rooms/views01_04/WashbasinChair4.h"
 
-
 void WashbasinChair4::build() {
     movesAside("touch1", "left");
     movesAside("touch2", "right");

@@ -5,8 +5,8 @@
 #include "rooms/views01_04/WashbasinLeftKey4.h"
 
 void WashbasinLeft4::build() {
-    addDrawer({.item = Items::BathBomb,
-               .gate = lockedBy<WashbasinLeftKey4>(Items::Key, Conditions::WashbasinLeftOpened)});
+    addDrawer(
+        {.item = Items::BathBomb, .gate = lockedBy<WashbasinLeftKey4>(Items::Key, Conditions::WashbasinLeftOpened)});
     opens<AmenityBox4>("box");
     opens<Towel4>("towel");
 }

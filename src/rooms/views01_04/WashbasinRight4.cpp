@@ -3,6 +3,7 @@
 #include "rooms/views01_04/WashbasinRightInput4.h"
 
 void WashbasinRight4::build() {
-    addDrawer({.item = Items::BottleOpener,
-               .gate = lockedBy<WashbasinRightInput4>(Conditions::WashbasinRightUnlocked, Conditions::WashbasinRightOpened)});
+    addDrawer(
+        {.item = Items::BottleOpener,
+         .gate = lockedBy<WashbasinRightInput4>(Conditions::WashbasinRightUnlocked, Conditions::WashbasinRightOpened)});
 }
