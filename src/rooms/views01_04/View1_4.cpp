@@ -45,6 +45,7 @@ void View1_4::setupLeftObjects() {
 void View1_4::loadLayer() {
     showIf("front/tissue", !done(Conditions::TissuesPulled));
     showIf("front/sponge", !got(Items::Sponge));
+    showIf("front/record", used(Items::Disc));
     showIf("front/ice", done(Conditions::IceArrived) && !used(Items::Tongs));
     showIf("front/glass", used(Items::Glass));
     showIf("front/complate", used(Items::BottleOpener) && used(Items::Glass));
@@ -56,6 +57,8 @@ void View1_4::loadLayer() {
 
     showIf("right/man", used(Items::Match));
     showIf("right/open", used(Items::Hammer));
+    showIf("right/glass", !used(Items::Hammer));
+    showIf("right/panel", !done(Conditions::FireplaceOpened));
     showIf("right/art", done(Conditions::HexagonSolved));
     showIf("right/mended", used(Items::CupShards));
     showIf("right/lid", done(Conditions::AirCleanerOpened));
