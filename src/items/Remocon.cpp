@@ -24,6 +24,16 @@ std::size_t Remocon::getBatteryCount() const {
     return static_cast<std::size_t>(std::ranges::count_if(batteries, used));
 }
 
+void AirconRemocon::build() {
+    Remocon::build();
+    showDisplay();
+}
+
+void AirconRemocon::showDisplay() {
+    part("empty").setVisible(!isLoaded());
+    part("lit").setVisible(isLoaded());
+}
+
 void AirconRemocon::tap() {
     if (isLoaded()) {
         press();
@@ -59,6 +69,7 @@ void AirconRemocon::shut() {
     part("battery2").setOpacity(0);
     part("open").setVisible(false);
     part("back").setVisible(false);
+    showDisplay();
     playEffect(Sounds::DOOR_CLOSE_LIGHT);
 }
 

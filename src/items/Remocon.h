@@ -15,14 +15,12 @@ public:
     std::size_t getBatteryCount() const;
 
 protected:
+    void build() override { addOverlay(LAYER_NAME); }
     bool isOpen() const { return part("open").isVisible(); }
     /// One step towards the open compartment.
     void openUp(bool holdsBattery);
 
     std::vector<Items> batteries;
-
-private:
-    void build() override { addOverlay(LAYER_NAME); }
 };
 
 /// A remote that takes batteries, and then starts an air conditioner.
@@ -41,8 +39,10 @@ public:
     void mix() override;
 
 private:
+    void build() override;
     void tap() override;
     bool isLoaded() const { return getBatteryCount() == batteries.size(); }
+    void showDisplay();
     void shut();
     void press();
     void startAircon();

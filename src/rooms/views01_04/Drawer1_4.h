@@ -7,7 +7,10 @@ class Drawer1_4 final : public Screen<Drawer1_4, TvBoardDrawer> {
 public:
     static constexpr auto LAYER_NAME = "Drawer1_4.csb";
 
-    void loadLayer() override { showIf("tissue", !done(Conditions::TissuesPulled)); }
+    void loadLayer() override {
+        showIf("tissue", !done(Conditions::TissuesPulled));
+        showIf("disc", used(Items::Disc));
+    }
 
 private:
     void build() override { addBay({}); }
