@@ -7,6 +7,7 @@ namespace engine {
 
 Ref<Texture> TextureCache::get(std::string_view file) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) {
+        std::erase(awaited_, cached->second);
         return cached->second;
     }
     const std::optional<std::string> path = files().find(file);
@@ -38,7 +39,9 @@ std::vector<Ref<Texture>> TextureCache::readSheet(std::string_view sheet) {
 }
 
 void TextureCache::loadAsync(std::string_view file, Callback done) {
-    auto decode = [pictures = file.ends_with(".plist") ? readSheet(file) : std::vector{get(file)}] {
+    const std::vector<Ref<Texture>> pictures = file.ends_with(".plist") ? readSheet(file) : std::vector{get(file)};
+    awaited_.insert(awaited_.end(), pictures.begin(), pictures.end());
+    auto decode = [pictures] {
         for (const Ref<Texture>& picture : pictures) {
             if (picture) {
                 picture->bitmap();

@@ -17,7 +17,8 @@ class TextureCache {
 public:
     /// Null, with a line in the log, when there is no such picture.
     Ref<Texture> get(std::string_view file);
-    /// Reads a picture, or all of a sheet, on another thread and keeps it; `done` runs in a later step.
+    /// Reads a picture, or all of a sheet, on another thread and keeps it until it is asked for.
+    /// `done` runs in a later step.
     void loadAsync(std::string_view file, Callback done);
     /// Keeps the pictures of a sheet ready until they are removed.
     void addSpriteFrames(std::string_view sheet);
@@ -30,6 +31,8 @@ private:
 
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::map<std::string, std::vector<Ref<Texture>>, std::less<>> sheets_;
+    /// Loaded in advance, and not asked for since.
+    std::vector<Ref<Texture>> awaited_;
     /// Tells a load that finishes late whether the cache still lives.
     Ref<bool> lifeline_ = std::make_shared<bool>();
 };

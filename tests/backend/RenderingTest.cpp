@@ -1,5 +1,6 @@
 #include "core/SentenceManager.h"
 #include "engine/backend/Mesh.h"
+#include "engine/backend/Png.h"
 #include "support/GameTest.h"
 
 #include <algorithm>

@@ -100,6 +100,7 @@ TEST_F(Look, ASheetKeepsItsPicturesUntilItIsRemoved) {
     EXPECT_EQ(notes, Strings{});
     step();
     EXPECT_EQ(notes, Strings{"loaded"});
+    textures().removeUnused();
     textures().addSpriteFrames("Sheet.plist");
     textures().removeUnused();
     make<ImageView>("a.png");

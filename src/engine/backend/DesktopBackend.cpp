@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-/// In bytes. The next close-ups would not fill the room that such a screen leaves.
-constexpr std::size_t HEAVY_SCREEN = 16 << 20;
+/// In bytes. Pictures leave holes in the heap that the next ones do not quite fill.
+constexpr std::size_t FREED_BETWEEN_TRIMS = 16 << 20;
 
 int whole(float value) {
     return static_cast<int>(std::lround(value));
@@ -115,13 +115,20 @@ void DesktopBackend::poll() {
     if (mixer_) {
         mixer_->poll();
     }
+    // Only now, so that nothing competes with the first frame.
+    if (shown_) {
+        loader_.start(3);
+        downloader_.start(4);
+    }
     loader_.poll();
     downloader_.poll();
 }
 
 bool DesktopBackend::present(DrawList frame, const Rect& visible) {
     // Also while nothing is drawn, or they would still be there when the next screen is read.
-    if (window_->freeUnusedTextures() > HEAVY_SCREEN) {
+    freedBytes_ += window_->freeUnusedTextures();
+    if (freedBytes_ > FREED_BETWEEN_TRIMS) {
+        freedBytes_ = 0;
         returnFreePages();
     }
     Shown next{std::move(frame), visible, window_->pixelSize()};
@@ -133,9 +140,6 @@ bool DesktopBackend::present(DrawList frame, const Rect& visible) {
     toPointer_ = Transform{.a = perPixel, .d = perPixel} * worldToPixels(visible, viewport);
     window_->show(toMeshes(next.frame, visible, viewport, fonts()));
     shown_ = std::move(next);
-    // Only now, so that nothing competes with the first frame.
-    loader_.start(3);
-    downloader_.start(4);
     return true;
 }
 

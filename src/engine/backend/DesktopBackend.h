@@ -64,6 +64,8 @@ private:
     SilentAudio silence_;
     std::optional<Shown> shown_;
     Transform toPointer_;
+    /// Of pictures, since the heap last gave its free pages back.
+    std::size_t freedBytes_ = 0;
     Worker loader_;
     Worker downloader_;
 };

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/backend/Http.h"
+#include "engine/backend/Png.h"
 #include "engine/backend/Rasteriser.h"
 
 #include <utility>

@@ -1,5 +1,6 @@
 #include "engine/backend/Jpeg.h"
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -8,9 +9,6 @@
 
 namespace engine {
 namespace {
-
-/// A garbled header may claim gigabytes.
-constexpr JDIMENSION LONGEST_SIDE = 8192;
 
 class Decoder {
 public:
@@ -32,7 +30,7 @@ public:
         jpeg_create_decompress(&jpeg_);
         jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&jpeg_, TRUE);
-        if (jpeg_.image_width > LONGEST_SIDE || jpeg_.image_height > LONGEST_SIDE) {
+        if (std::max(jpeg_.image_width, jpeg_.image_height) > Pixels::LONGEST_SIDE) {
             return false;
         }
         jpeg_.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Null when the bytes are no JPEG. The large pictures are, and this spares them the copy that SDL_image would make.
+/// Null when the bytes are no JPEG.
 Ref<Pixels> decodeJpeg(std::string_view bytes);
 
 } // namespace engine

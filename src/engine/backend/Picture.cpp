@@ -2,9 +2,7 @@
 
 #include "engine/Files.h"
 #include "engine/backend/Jpeg.h"
-#include "engine/backend/Surface.h"
-
-#include <SDL_image.h>
+#include "engine/backend/Png.h"
 
 #include <algorithm>
 #include <array>
@@ -119,23 +117,13 @@ private:
 } // namespace
 
 Ref<Pixels> loadPixels(const std::string& path) {
-    // Once, since the decoders' own start on first use is not safe between threads.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
     const std::string bytes = Files::read(path).value_or("");
-    if (bytes.starts_with("\xff\xd8")) {
-        return decodeJpeg(bytes);
-    }
-    return toPixels(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+    return bytes.starts_with("\xff\xd8") ? decodeJpeg(bytes) : decodePng(bytes);
 }
 
 Ref<Picture> loadPicture(const std::string& path) {
     auto pixels = loadPixels(path);
     return pixels ? std::make_shared<StillPicture>(path, std::move(pixels)) : nullptr;
-}
-
-bool savePng(const Pixels& pixels, const std::string& path) {
-    const auto surface = asSurface(pixels);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
 } // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 
 /// Rows of 0xAARRGGBB, the top one first. Alpha is not premultiplied.
 struct Pixels {
+    /// Of a file: a garbled header may claim gigabytes.
+    static constexpr unsigned LONGEST_SIDE = 8192;
+
     int width = 0;
     int height = 0;
     /// The window takes these away when it has uploaded them, and uploads again when there are new ones.
@@ -28,6 +31,5 @@ public:
 Ref<Picture> loadPicture(const std::string& path);
 /// The file at its full size, or null.
 Ref<Pixels> loadPixels(const std::string& path);
-bool savePng(const Pixels& pixels, const std::string& path);
 
 } // namespace engine
