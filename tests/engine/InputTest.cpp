@@ -68,6 +68,27 @@ TEST_F(Input, TheTopmostTouchableWidgetAloneTakesATouch) {
     EXPECT_EQ(notes, (Strings{"child", "parent", "low", "low", "overlay"}));
 }
 
+TEST_F(Input, LocalZOrdersSiblingsAndPutsNegativeOnesUnderTheParent) {
+    Widget& parent = pad(scene(), "parent");
+    Widget& under = pad(parent, "under");
+    under.setLocalZ(-1);
+    Widget& high = pad(parent, "high");
+    high.setLocalZ(2);
+    Widget& low = pad(parent, "low");
+    tap(INSIDE);
+    high.setVisible(false);
+    tap(INSIDE);
+    high.setVisible(true);
+    high.setLocalZ(0);
+    tap(INSIDE);
+    high.setVisible(false);
+    low.setVisible(false);
+    tap(INSIDE);
+    parent.setTouchEnabled(false);
+    tap(INSIDE);
+    EXPECT_EQ(notes, (Strings{"high", "low", "high", "parent", "under"}));
+}
+
 TEST_F(Input, AClaimedTouchStaysWithItsWidget) {
     Widget& widget = pad(scene(), "replaced");
     notePhases(widget);

@@ -28,6 +28,8 @@ TEST_F(Look, OpacityAndTintCascadeUnlessSwitchedOff) {
     child.setOpacity(100);
     EXPECT_EQ(game->frame().at(0).opacity, 20);
     EXPECT_EQ(game->frame().at(0).color, (Color{255, 0, 0}));
+    EXPECT_EQ(child.opacity(), 100);
+    EXPECT_EQ(child.color(), WHITE);
     parent.setCascadeOpacity(false);
     parent.setCascadeColor(false);
     EXPECT_EQ(game->frame().at(0).opacity, 100);
