@@ -24,6 +24,10 @@ fails() {
 fails 'expected got Sponge, found it not got' launch 'expect got Sponge'
 fails 'expected not got 1001, found it got' 'given used Sponge' launch 'expect not got 1001'
 fails 'expected top Nothing, found "' launch 'expect top Nothing'
+fails 'expected held Sponge, found it not in a shown slot' launch 'expect held Sponge'
+fails 'expected not shown sensu_5, found layer/front/sensu_5' 'given done TutorialDone Opening1Seen' resume 'tap tvBoard' \
+    'expect not shown sensu_5'
+fails 'expected text itemList/menu Menu, found "' 'given done TutorialDone Opening1Seen' resume 'expect text itemList/menu Menu'
 fails 'expected to reach nothing, found no such node' launch 'tap nothing'
 fails 'expected an item, found "Spoonge"' 'given got Spoonge'
 fails 'is no command for a running game' launch 'dance'
