@@ -192,6 +192,10 @@ TEST_F(PlaySceneTest, TheBarsKeepToTheScreensEdges) {
         EXPECT_EQ(scene().backButton().scale(), screen.scale);
         EXPECT_EQ(scene().rightButton().scaleY(), -screen.scale);
     }
+    // The sky is drawn for the whole design area, and shows at its edges before there is a room.
+    const Rect sky = part(scene(), "backGround").boundingBox();
+    EXPECT_EQ(sky.y, 0);
+    EXPECT_EQ(sky.height, 1385);
 }
 
 TEST_F(PlaySceneTest, AFullBarLeavesTheItemLyingUntilASlotIsFree) {
