@@ -49,6 +49,14 @@ bool CloseUp::chooseUse(const Widget* target) {
     return false;
 }
 
+std::vector<const Widget*> CloseUp::dropTargets() const {
+    std::vector<const Widget*> targets;
+    for (const Use& use : uses_) {
+        targets.push_back(use.target);
+    }
+    return targets;
+}
+
 bool CloseUp::canMix() {
     return chooseUse(nullptr);
 }

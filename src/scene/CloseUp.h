@@ -12,6 +12,8 @@ public:
     void mix() override;
     void fitStrips() override { adjusumentBarSize(screenName()); }
     using LayoutLayer::close;
+    /// Where items can be dropped. None may reach under the inventory bar, where a drop belongs to the bar.
+    std::vector<const engine::Widget*> dropTargets() const;
 
 protected:
     using Test = std::function<bool()>;

@@ -9,6 +9,7 @@
 #include "replay/CarelessPlayer.h"
 #include "replay/Expectations.h"
 #include "replay/Screen.h"
+#include "scene/CloseUp.h"
 #include "scene/GameScene.h"
 
 #include <algorithm>
@@ -271,9 +272,25 @@ void Interpreter::tour(const std::string& what) {
 void Interpreter::visitScreen(const std::string& name) {
     open(name);
     game_.wait(SETTLE_SECONDS);
+    checkDropTargets();
     shoot(name + ".png");
     playScene().removeObjectLayer(static_cast<int>(playScene().getObjectLayers().size()));
     game_.wait(SETTLE_SECONDS);
+}
+
+// A release over the bar sends the item home; a target under it would take the item instead.
+void Interpreter::checkDropTargets() {
+    const auto* closeUp = dynamic_cast<const CloseUp*>(playScene().getObjectLayers().back().get());
+    const engine::Node* bar = screen::find("itemList/board");
+    if (!closeUp || !bar) {
+        return;
+    }
+    const float barBottom = bar->boundsIn(playScene()).y;
+    for (const engine::Widget* target : closeUp->dropTargets()) {
+        if (target->boundsIn(playScene()).top() > barBottom) {
+            throw Failure("the drop target " + screen::describe(*target) + " reaches under the inventory bar");
+        }
+    }
 }
 
 void Interpreter::visitHint(const std::string& id) {

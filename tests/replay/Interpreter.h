@@ -33,6 +33,7 @@ private:
     void open(const std::string& name);
     void tour(const std::string& what);
     void visitScreen(const std::string& name);
+    void checkDropTargets();
     void visitHint(const std::string& id);
     void shoot(const std::string& file);
     void swipe(const std::string& way);
