@@ -3,6 +3,8 @@
 #include "items/Phone.h"
 #include "scene/TutorialStep.h"
 
+#include <algorithm>
+
 using namespace engine;
 using ItemCloseUpTest = ItemsTest;
 
@@ -64,6 +66,40 @@ TEST_F(ItemCloseUpTest, TunerFollowsTheChord) {
     ItemManager::setChordSource([] { return 0; });
     wait(0.1f);
     EXPECT_EQ(tuner.textureName(), "Tuner.png");
+}
+
+// The drop square of the window, and the trace's reach in the phone, are reckoned from these.
+TEST_F(ItemCloseUpTest, WindowAndPhoneScreenKeepTheirPlaces) {
+    play({Items::Phone});
+    lookAt(Items::Phone);
+    const auto worldBox = [](const Node& node) {
+        return node.toWorld().bounds({0, 0, node.size().width, node.size().height});
+    };
+    EXPECT_EQ(worldBox(*shown("itemViewLayer")), (Rect{70, 442, 500, 500}));
+    tap(WINDOW_CENTER);
+    const Node& phone = *shown("Phone");
+    EXPECT_EQ(worldBox(phone), (Rect{70, 192, 500, 1000}));
+
+    const Node& lock = phone.child("lock_disp");
+    const auto dot = [&](int number) { return lock.child(std::to_string(number)).position(); };
+    for (int one = 1; one <= 9; ++one) {
+        for (int other = one + 1; other <= 9; ++other) {
+            EXPECT_GE((dot(one) - dot(other)).length(), 100) << one << ", " << other;
+        }
+    }
+    for (const auto& pattern : {Phone::PASSWORD, Phone::PASSWORD_REVERS}) {
+        for (std::size_t stroke = 1; stroke < pattern.size(); ++stroke) {
+            const Vec2 from = dot(pattern[stroke - 1]);
+            const Vec2 along = dot(pattern[stroke]) - from;
+            for (std::size_t later = stroke + 1; later < pattern.size(); ++later) {
+                const Vec2 away = dot(pattern[later]) - from;
+                const float t =
+                    std::clamp((away.x * along.x + away.y * along.y) / (along.length() * along.length()), 0.f, 1.f);
+                EXPECT_GE((away - along * t).length(), Phone::DOT_REACH)
+                    << pattern[stroke - 1] << " to " << pattern[stroke] << " passes " << pattern[later];
+            }
+        }
+    }
 }
 
 // A stroke that passed within reach of a dot that comes later would join it, and the lock would stay shut.
