@@ -151,8 +151,7 @@ void StarLine::next() {
 }
 
 void StarLine::clearAnimation() {
-    // A skip counts for one grid: on the next, a hint is a hint again.
-    ClearFlg = false;
+    // A skip holds for the whole game: on the second grid, the next request for help solves it too.
     storeResult(grid_->layoutName);
     celebrate(4);
     after(1, [this] {
