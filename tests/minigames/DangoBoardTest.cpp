@@ -33,6 +33,11 @@ TEST(DangoBoard, EachLevelIsLongerThanTheLastAndNeedsNoSpareSkewer) {
     int number = 0;
     for (const int moves : {7, 10, 13}) {
         SCOPED_TRACE(++number);
+        // The hint lines up six skewers, the spare one coming in from off screen.
+        const auto skewers = findInScreen("DangoPuzzle_" + std::to_string(number),
+                                          R"re(data-name="\d+"[^>]*data-picture="dango_skewer.png" x="(\d+)")re");
+        ASSERT_EQ(skewers.size(), 6u);
+        EXPECT_GE(std::stoi(skewers.back()[0]), 640);
         EXPECT_EQ(fewestMoves(level(number, 5), successors), moves);
         EXPECT_GT(fewestMoves(level(number, 6), successors), 0);
     }
