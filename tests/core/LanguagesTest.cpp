@@ -3,6 +3,8 @@
 #include "engine/Utf8.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+
 using engine::Language;
 
 namespace {
@@ -76,6 +78,24 @@ TEST_P(EveryLanguage, HasTheSameHintsForTheSameSteps) {
         EXPECT_EQ(own.cell(row, "isOpen"), "0") << "a comma in the text shifts the cells";
         EXPECT_EQ(CsvData::getNestData(own.cell(row, "conditionId")).size(),
                   CsvData::getNestData(own.cell(row, "conditionKey")).size());
+    }
+}
+
+// The walkthrough sees only the first hint of each step; the solution behind a nudge has to be that step's, too.
+// The tables share their conditions, so the English one stands for all.
+TEST_F(Languages, EachNudgeIsFollowedByTheSolutionOfItsStep) {
+    const CsvData hints("", shippedFile("Hint_English.csv"));
+    for (int row = 0; row < hints.getCount(); ++row) {
+        const auto ids = CsvData::getNestData(hints.cell(row, "conditionId"));
+        const auto keys = CsvData::getNestData(hints.cell(row, "conditionKey"));
+        if (std::ranges::find(keys, "isOpen") == keys.end()) {
+            continue;
+        }
+        SCOPED_TRACE(hints.cell(row, "id"));
+        ASSERT_EQ(keys, (std::vector<std::string>{keys.front(), "isOpen"}));
+        EXPECT_EQ(ids.back(), hints.cell(row, "id")) << "a nudge gives way once it has been read";
+        EXPECT_EQ(hints.cell(row + 1, "conditionId"), ids.front());
+        EXPECT_EQ(hints.cell(row + 1, "conditionKey"), keys.front());
     }
 }
 
