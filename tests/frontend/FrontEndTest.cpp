@@ -1,8 +1,11 @@
 #include "core/Animator.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
+#include "engine/backend/Media.h"
 #include "frontend/MyScrollView.h"
 #include "support/GameTest.h"
+
+#include <cmath>
 
 namespace {
 
@@ -71,6 +74,43 @@ TEST_F(FrontEnd, TheEndingPlaysOnceItsArchiveIsUnpacked) {
     wait(0.2f);
     EXPECT_FALSE(shownRevision());
     EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(FrontEnd, TheMoviesLastAsLongAsTheirScenesWaitAndMoveToMusicThroughout) {
+    constexpr int RATE = 44100;
+    unpackArchives();
+    const struct {
+        std::string path;
+        int seconds;
+    } movies[] = {{files().find(Animator::TITLE_MOVIE).value_or(""), 30},
+                  {files().writablePath() + Animator::ENDING_MOVIE, 18}};
+    for (const auto& [path, seconds] : movies) {
+        const std::vector<std::int16_t> samples = decodeSound(path, RATE);
+        ASSERT_NEAR(static_cast<double>(samples.size()) / (2 * RATE), seconds, 0.05) << path;
+        // Every second but the last, which may fade, has to be heard.
+        for (int second = 0; second + 1 < seconds; ++second) {
+            double sum = 0;
+            for (int i = 2 * RATE * second; i < 2 * RATE * (second + 1); ++i) {
+                sum += static_cast<double>(samples[i]) * samples[i];
+            }
+            EXPECT_GT(10 * std::log10(sum / (2 * RATE) / (32768.0 * 32768.0)), -45) << path << " at " << second << " s";
+        }
+
+        // Not a slide show: the picture changes within half a second, in each third.
+        const auto movie = backend().openMovie(path);
+        ASSERT_TRUE(movie);
+        const Rect view{0, 0, 64, 138};
+        const auto pictureAt = [&](float time) {
+            const Movie::Frame frame = movie->frameAt(time);
+            const DrawImage image{.bitmap = frame.bitmap, .target = view, .revision = frame.revision};
+            return backend().render({{image}}, view).data;
+        };
+        for (const int third : {0, 1, 2}) {
+            const float time = (0.5f + static_cast<float>(third)) * static_cast<float>(seconds) / 3;
+            const std::vector<std::uint32_t> before = pictureAt(time);
+            EXPECT_NE(before, pictureAt(time + 0.5f)) << path << " at " << time << " s";
+        }
+    }
 }
 
 } // namespace
