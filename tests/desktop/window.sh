@@ -16,6 +16,8 @@ readonly DESIGN_WIDTH=640 DESIGN_HEIGHT=1385 LEAST_HEIGHT=1136
 readonly SPRAY=1002
 # Of the cells of a coarse grid, so many may differ: things sparkle, and foam falls at random.
 readonly GRID=80x142 TOLERANCE=150
+# A line of text is too fine for the grid, so typing is seen in the whole picture; the caret alone changes less.
+readonly TYPED_PIXELS=400
 
 fail() {
     echo "$1 The log ends with:" >&2
@@ -173,12 +175,20 @@ drop() {
 }
 
 write() {
+    look
+    cp "$work/window.ppm" "$work/unwritten.ppm"
     rehearse "type $1"
     xdotool type "$1"
     perform "type $1" true
     rehearse enter
     xdotool key Return
     perform enter true
+    await "the text to be written" written
+}
+
+written() {
+    look
+    (($(compare -metric AE -fuzz 12% "$work/window.ppm" "$work/unwritten.ppm" null: 2>&1 || true) > TYPED_PIXELS))
 }
 
 resize() {
