@@ -12,7 +12,8 @@ public:
     using Skewer = std::vector<std::string>;
 
     explicit DangoBoard(std::vector<Skewer> skewers = {});
-    auto operator<=>(const DangoBoard&) const = default;
+    // The checker mistakes a defaulted comparison for a null constant.
+    auto operator<=>(const DangoBoard&) const = default; // NOLINT(modernize-use-nullptr)
 
     int skewerCount() const { return static_cast<int>(skewers_.size()); }
     int count(int skewer) const;

@@ -20,7 +20,8 @@ public:
     void put(int disk, int peg);
     bool isCorrect() const { return count(PEGS) == DISKS; }
 
-    auto operator<=>(const HanoiBoard&) const = default;
+    // The checker mistakes a defaulted comparison for a null constant.
+    auto operator<=>(const HanoiBoard&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     explicit constexpr HanoiBoard(std::array<int, DISKS> pegs) : pegOfDisk_(pegs) {}

@@ -10,7 +10,8 @@ class SlideBoard {
 public:
     /// The tile in each cell.
     explicit SlideBoard(std::vector<int> order = {});
-    auto operator<=>(const SlideBoard&) const = default;
+    // The checker mistakes a defaulted comparison for a null constant.
+    auto operator<=>(const SlideBoard&) const = default; // NOLINT(modernize-use-nullptr)
 
     SquareGrid grid() const { return SquareGrid::of(order_.size()); }
     int blank() const { return static_cast<int>(order_.size()); }

@@ -21,7 +21,8 @@ public:
     /// One outer row is green, and the other red.
     bool isCorrect() const;
 
-    auto operator<=>(const SortingBoard&) const = default;
+    // The checker mistakes a defaulted comparison for a null constant.
+    auto operator<=>(const SortingBoard&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     void flood(int from, std::set<int>& reached) const;

@@ -66,8 +66,9 @@ TEST_F(BakerTest, MovesAMoviesLayersByTheirKeys) {
         EXPECT_NEAR(found.y, ink.y, 1) << time;
         EXPECT_NEAR(found.width, ink.width, 2) << time;
     }
-    for (const char* broken : {R"(move="0: 1 2 3")", R"(fade="2: 0; 1: 1")", R"(turn="5")"})
+    for (const char* broken : {R"(move="0: 1 2 3")", R"(fade="2: 0; 1: 1")", R"(turn="5")"}) {
         EXPECT_THROW(movieOf(broken), Error) << broken;
+    }
 }
 
 TEST_F(BakerTest, LaysOutNodesWhereTheirArtIs) {
@@ -140,8 +141,9 @@ TEST_F(BakerTest, ReportsEveryBrokenSourceAndBakesTheRest) {
         {"props/twice.svg", R"(<svg><g id="tile"/></svg>)", "props/props.svg"},
         {"sheets/Sheet.txt", "Nowhere", "Nowhere"}};
     write("screens/Good.svg", closeUp(""));
-    for (const auto& [file, text, cause] : cases)
+    for (const auto& [file, text, cause] : cases) {
         write(file, text);
+    }
     run();
     EXPECT_TRUE(made("res/ObjectLayers/Good.csb"));
     EXPECT_EQ(errors.size(), std::size(cases));

@@ -35,12 +35,15 @@ void writeZip(const fs::path& folder, const fs::path& archive) {
     }
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
                                                        zip_discard);
-    if (!zip)
+    if (!zip) {
         throw Error("cannot write " + archive.string());
-    for (const auto& file : files)
+    }
+    for (const auto& file : files) {
         addEntry(zip.get(), file, file.lexically_relative(folder));
-    if (zip_close(zip.get()) != 0)
+    }
+    if (zip_close(zip.get()) != 0) {
         throw Error(zip_strerror(zip.get()));
+    }
     static_cast<void>(zip.release()); // closing has freed it
 }
 
@@ -50,10 +53,11 @@ void packArchive(const fs::path& folder, const fs::path& archive) {
     fs::create_directories(archive.parent_path());
     const fs::path draft = archive.string() + ".draft";
     writeZip(folder, draft);
-    if (fs::exists(archive) && readFile(archive) == readFile(draft))
+    if (fs::exists(archive) && readFile(archive) == readFile(draft)) {
         fs::remove(draft);
-    else
+    } else {
         fs::rename(draft, archive);
+    }
 }
 
 } // namespace baker

@@ -31,13 +31,15 @@ std::vector<std::string> copyResults(const fs::path& entry, const fs::path& outp
 void removeUnlisted(const fs::path& output, const Manifest& manifest) {
     std::set<fs::path> listed;
     for (const auto& [key, names] : manifest) {
-        for (const auto& name : names)
+        for (const auto& name : names) {
             listed.insert(output / name);
+        }
     }
     for (const fs::path& tree : {fs::path("res"), packedFolder}) {
         for (const auto& file : filesUnder(output / tree)) {
-            if (!listed.contains(file) && fs::remove(file) && fs::is_empty(file.parent_path()))
+            if (!listed.contains(file) && fs::remove(file) && fs::is_empty(file.parent_path())) {
                 fs::remove(file.parent_path());
+            }
         }
     }
 }
@@ -79,12 +81,14 @@ int bake(const BakeOptions& options, Problems& problems) {
         });
     });
 
-    if (after != before || before.empty())
+    if (after != before || before.empty()) {
         removeUnlisted(output, after);
+    }
     for (const char* name : archives) {
         const fs::path archive = output / "archives" / name;
-        if (before.empty() || !fs::exists(archive) || packedPart(before, name) != packedPart(after, name))
+        if (before.empty() || !fs::exists(archive) || packedPart(before, name) != packedPart(after, name)) {
             packArchive(output / packedIn(name), archive);
+        }
     }
     writeFile(manifestFile, nlohmann::json(after).dump());
     return cache.jobsRun();

@@ -38,11 +38,13 @@ std::vector<uint8_t> straightBytes(const Bitmap& bitmap) {
 void bleed(std::vector<uint8_t>& bytes, int width) {
     const ptrdiff_t stride = ptrdiff_t{4} * width;
     for (ptrdiff_t at = 0; at < std::ssize(bytes); at += 4) {
-        if (bytes[at + 3] != 0)
+        if (bytes[at + 3] != 0) {
             continue;
+        }
         for (const ptrdiff_t beside : {at - 4, at + 4, at - stride, at + stride}) {
-            if (beside >= 0 && beside < std::ssize(bytes) && bytes[beside + 3] != 0)
+            if (beside >= 0 && beside < std::ssize(bytes) && bytes[beside + 3] != 0) {
                 std::copy_n(&bytes[beside], 3, &bytes[at]);
+            }
         }
     }
 }
@@ -51,8 +53,9 @@ void bleed(std::vector<uint8_t>& bytes, int width) {
 
 Bitmap::Bitmap(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {
-    if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) {
         throw Error("cannot make a picture of " + std::to_string(width) + " by " + std::to_string(height));
+    }
 }
 
 uint32_t* Bitmap::row(int y) const {
@@ -66,12 +69,15 @@ Box Bitmap::ink() const {
         const uint32_t* pixels = row(y);
         int left = 0;
         int right = width();
-        while (left < right && pixels[left] == 0)
+        while (left < right && pixels[left] == 0) {
             ++left;
-        while (left < right && pixels[right - 1] == 0)
+        }
+        while (left < right && pixels[right - 1] == 0) {
             --right;
-        if (left < right)
+        }
+        if (left < right) {
             bounds = bounds.joined(Box::between(left, y, right, y + 1));
+        }
     }
     return bounds;
 }
@@ -91,8 +97,9 @@ bool Bitmap::opaque() const {
     for (int y = 0; y < height(); ++y) {
         const uint32_t* pixels = row(y);
         for (int x = 0; x < columns; ++x) {
-            if (alphaOf(pixels[x]) < faintestSeam)
+            if (alphaOf(pixels[x]) < faintestSeam) {
                 return false;
+            }
             seamPixels += alphaOf(pixels[x]) < 255 ? 1 : 0;
         }
     }
@@ -100,8 +107,9 @@ bool Bitmap::opaque() const {
 }
 
 void Bitmap::drawInto(cairo_t* pen, const Box& box, double alpha) const {
-    if (box.empty())
+    if (box.empty()) {
         return;
+    }
     cairo_save(pen);
     cairo_translate(pen, box.x, box.y);
     cairo_scale(pen, box.width / width(), box.height / height());
@@ -123,8 +131,9 @@ std::string Bitmap::png() const {
     bleed(bytes, width());
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string file(size, '\0');
-    if (png_image_write_to_memory(&image, file.data(), &size, 0, bytes.data(), 0, nullptr) == 0)
+    if (png_image_write_to_memory(&image, file.data(), &size, 0, bytes.data(), 0, nullptr) == 0) {
         throw Error(image.message);
+    }
     file.resize(size);
     return file;
 }

@@ -7,8 +7,9 @@
 namespace baker {
 
 FileLock::FileLock(const fs::path& file) : descriptor_(open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
-    if (descriptor_ < 0 || flock(descriptor_, LOCK_EX) != 0)
+    if (descriptor_ < 0 || flock(descriptor_, LOCK_EX) != 0) {
         throw Error("cannot lock " + file.string());
+    }
 }
 
 FileLock::~FileLock() {

@@ -30,16 +30,19 @@ public:
     }
 
     std::vector<Artwork> lookUp(const std::string& subject) const {
-        if (fs::is_regular_file(subject) && subject.ends_with(".svg"))
+        if (fs::is_regular_file(subject) && subject.ends_with(".svg")) {
             return readSource(subject);
+        }
         for (const auto& name : {subject, subject + ".png", subject + ".jpg"}) {
-            if (const Artwork* artwork = find(name))
+            if (const Artwork* artwork = find(name)) {
                 return {*artwork};
+            }
         }
         for (const char* folder : {"screens", "pictures"}) {
             for (const auto& file : filesUnder(content_.folder() / folder, ".svg")) {
-                if (file.stem() == subject)
+                if (file.stem() == subject) {
                     return readSource(file);
+                }
             }
         }
         throw Error("no such screen or picture, or its file is broken");
@@ -70,10 +73,11 @@ Bitmap drawCell(const Artwork& artwork, const LayoutPainter& painter, double sca
     cairo_paint(pen.get());
     cairo_scale(pen.get(), scale, scale);
     cairo_translate(pen.get(), -view.x, -view.y);
-    if (artwork.isScreen)
+    if (artwork.isScreen) {
         painter.paint(pen.get(), layoutOf(artwork));
-    else
+    } else {
         artwork.open().whole().drawInto(pen.get(), view);
+    }
     return cell;
 }
 
@@ -84,8 +88,9 @@ Point arrange(std::vector<Cell>& cells, double widest) {
     for (Cell& cell : cells) {
         const double label = static_cast<double>(cell.artwork.name.size()) * labelSize * 0.6;
         const double width = std::ceil(std::max<double>(cell.bitmap.width(), label)) + gap;
-        if (next.x > gap && next.x + width > widest)
+        if (next.x > gap && next.x + width > widest) {
             next = {gap, size.y};
+        }
         cell.place = next;
         next.x += width;
         size = {std::max(size.x, next.x), std::max(size.y, next.y + labelHeight + cell.bitmap.height() + gap)};
@@ -115,15 +120,17 @@ Bitmap drawContactSheet(const SheetOptions& options, Problems& problems) {
     std::vector<Cell> cells;
     const auto add = [&](const std::string& subject) {
         problems.attempt(subject, [&] {
-            for (const Artwork& artwork : catalogue.lookUp(subject))
+            for (const Artwork& artwork : catalogue.lookUp(subject)) {
                 cells.push_back({artwork});
+            }
         });
     };
     for (const auto& subject : options.subjects) {
-        if (fs::is_directory(subject))
+        if (fs::is_directory(subject)) {
             std::ranges::for_each(filesUnder(subject, ".svg"), add);
-        else
+        } else {
             add(subject);
+        }
     }
 
     const auto picture = [&](const std::string& name) {

@@ -19,11 +19,13 @@ std::vector<std::string> filesNamedIn(Element svg) {
     std::vector<std::string> names;
     forEachElement(svg, [&](Element element) {
         for (const char* attribute : {"data-picture", "data-pressed", "data-disabled", "data-effect"}) {
-            if (const auto file = element.attribute(attribute))
+            if (const auto file = element.attribute(attribute)) {
                 names.emplace_back(file.value());
+            }
         }
-        if (const auto screen = element.attribute("data-include"))
+        if (const auto screen = element.attribute("data-include")) {
             names.push_back(std::string(screen.value()) + ".csb");
+        }
     });
     return names;
 }
@@ -50,8 +52,9 @@ std::vector<Artwork> Content::artworks(Problems& problems) const {
         problems.attempt(files[index], [&] { byFile[index] = read(files[index], index < screens); });
     });
     std::vector<Artwork> all;
-    for (auto& some : byFile)
+    for (auto& some : byFile) {
         std::ranges::move(some, std::back_inserter(all));
+    }
     return all;
 }
 
@@ -68,8 +71,10 @@ std::vector<Artwork> Content::read(const fs::path& file, bool isScreen) const {
     // All of the file but its pictures: the whole of a screen, or what several pictures have in common.
     pugi::xml_document copy;
     Element rest = copy.append_copy(root);
-    while (const Element picture = rest.find_child([](Element child) { return !child.attribute("data-file").empty(); }))
+    while (const Element picture =
+               rest.find_child([](Element child) { return !child.attribute("data-file").empty(); })) {
         rest.remove_child(picture);
+    }
     const std::string common = digest(withProps(rest));
 
     std::vector<Artwork> artworks;
@@ -79,14 +84,17 @@ std::vector<Artwork> Content::read(const fs::path& file, bool isScreen) const {
     };
     for (const Element child : root) {
         const std::string name = child.attribute("data-file").value();
-        if (name.empty())
+        if (name.empty()) {
             continue;
-        if (isScreen || name.find('/') != name.npos || !(name.ends_with(".png") || name.ends_with(".jpg")))
+        }
+        if (isScreen || name.find('/') != name.npos || !(name.ends_with(".png") || name.ends_with(".jpg"))) {
             throw Error("data-file=" + inQuotes(name) + " must be a plain .png or .jpg name, under pictures/");
+        }
         add(name, child, digest(common + withProps(child)));
     }
-    if (artworks.empty())
+    if (artworks.empty()) {
         add(isScreen ? file.stem().string() : pictureName(file), root, common);
+    }
     return artworks;
 }
 

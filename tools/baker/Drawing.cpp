@@ -10,8 +10,9 @@ namespace {
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
 void check(GError* error) {
-    if (error == nullptr)
+    if (error == nullptr) {
         return;
+    }
     const std::string message = error->message;
     g_error_free(error);
     throw Error(message);
@@ -67,30 +68,35 @@ Box measure(const std::string& body, const Box& region) {
 
 // A copy of a group without its content, inside copies of the groups around it.
 Element shellOf(Element group, std::map<Element, Element>& shells) {
-    if (const auto known = shells.find(group); known != shells.end())
+    if (const auto known = shells.find(group); known != shells.end()) {
         return known->second;
+    }
     Element shell = shellOf(group.parent(), shells).append_child(group.name());
-    for (const auto each : group.attributes())
+    for (const auto each : group.attributes()) {
         shell.append_copy(each);
+    }
     return shells[group] = shell;
 }
 
 } // namespace
 
 std::string lightOf(Element element) {
-    while (element && !element.attribute("data-light"))
+    while (element && !element.attribute("data-light")) {
         element = element.parent();
+    }
     const std::string light = element.attribute("data-light").as_string("none");
-    if (light != "none" && !light.starts_with('#'))
+    if (light != "none" && !light.starts_with('#')) {
         throw Error("data-light is \"#id\" or \"none\", not " + inQuotes(light));
+    }
     return light == "none" ? "" : light;
 }
 
 Drawing::Drawing(Element svg, const Definitions& definitions, const Definitions& props)
     : svg_(svg), viewBox_(viewBoxOf(svg)), definitions_(definitions), props_(props) {
     forEachElement(svg.root().first_child(), [&](Element element) {
-        if (element.name() == std::string_view("style"))
+        if (element.name() == std::string_view("style")) {
             styles_.push_back(element);
+        }
     });
 }
 
@@ -101,8 +107,9 @@ Bitmap Drawing::whole() {
 }
 
 Cutout Drawing::cut(const std::vector<Element>& elements, const Box& limit, const std::string& light) {
-    if (elements.empty())
+    if (elements.empty()) {
         return {};
+    }
     const std::string body = isolate(elements);
     const Box shapes = measure(body, viewBox_);
     const Box limitPixels = limit.scaled(pixelsPerUnit).roundedOut();
@@ -111,16 +118,19 @@ Cutout Drawing::cut(const std::vector<Element>& elements, const Box& limit, cons
     // Widen the margin around the shapes until no ink runs into its edge.
     for (double margin = spreads ? 48 : 4;; margin *= 4) {
         const Box pixels = shapes.grown(margin).scaled(pixelsPerUnit).roundedOut().within(limitPixels);
-        if (pixels.empty())
+        if (pixels.empty()) {
             return {};
+        }
         const Bitmap bitmap = render(body, pixels.scaled(1 / pixelsPerUnit));
         const Box ink = bitmap.ink();
-        if (ink.empty())
+        if (ink.empty()) {
             return {};
+        }
         const Box placed{pixels.x + ink.x, pixels.y + ink.y, ink.width, ink.height};
         const Box needed = placed.grown(1).within(limitPixels);
-        if (needed.within(pixels) != needed)
+        if (needed.within(pixels) != needed) {
             continue;
+        }
         const Cutout cutout{bitmap.cropped(ink), placed.scaled(1 / pixelsPerUnit)};
         applyLight(cutout, light);
         return cutout;
@@ -135,19 +145,23 @@ std::string Drawing::isolate(const std::vector<Element>& elements) const {
         static const std::set<std::string_view> own{"viewBox", "x", "y", "width", "height", "id", "xmlns"};
         top = top.append_child("g");
         for (const auto each : svg.attributes()) {
-            if (!own.contains(each.name()))
+            if (!own.contains(each.name())) {
                 top.append_copy(each);
+            }
         }
     };
-    if (svg_.parent() != svg_.root())
+    if (svg_.parent() != svg_.root()) {
         inherit(svg_.parent());
+    }
     inherit(svg_);
 
-    for (const Element style : styles_)
+    for (const Element style : styles_) {
         top.append_copy(style);
+    }
     std::map<Element, Element> shells{{svg_, top}};
-    for (const Element element : elements)
+    for (const Element element : elements) {
         shellOf(element.parent(), shells).append_copy(element);
+    }
     forEachElement(document.first_child(), [](Element element) { element.remove_attribute("data-light"); });
     return inViewport(markup(document), referencesOf(document.first_child()));
 }
@@ -160,8 +174,9 @@ std::string Drawing::inViewport(const std::string& body, const std::set<std::str
 }
 
 void Drawing::applyLight(const Cutout& cutout, const std::string& light) {
-    if (light.empty())
+    if (light.empty()) {
         return;
+    }
     Cutout& veil = lights_[light];
     if (!veil.bitmap) {
         veil.box = viewBox_.scaled(pixelsPerUnit).roundedOut().scaled(1 / pixelsPerUnit);

@@ -41,8 +41,9 @@ struct Box {
     }
 
     Box joined(const Box& other) const {
-        if (empty() || other.empty())
+        if (empty() || other.empty()) {
             return empty() ? other : *this;
+        }
         return between(std::min(x, other.x), std::min(y, other.y), std::max(right(), other.right()),
                        std::max(bottom(), other.bottom()));
     }

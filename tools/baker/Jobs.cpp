@@ -18,8 +18,9 @@ void bakeScreen(const Artwork& screen, const fs::path& folder) {
     const Layout layout = cutLayout(drawing);
     const LayoutFile file(screen.name, layout);
     writeFile(folder / layoutFolder / (screen.name + ".csb"), file.json);
-    for (const auto& [name, bytes] : file.pictures)
+    for (const auto& [name, bytes] : file.pictures) {
         writeFile(folder / layoutFolder / "Images" / name, bytes);
+    }
     if (layout.hasStrips) {
         const fs::path strips = folder / packedIn("texture.zip") / "texture";
         writeFile(strips / (screen.name + " 3.jpg"), stripPicture(layout, Edge::Top).jpeg());
@@ -33,10 +34,12 @@ void bakePicture(const Artwork& picture, const fs::path& folder) {
 }
 
 void gatherPictures(const Json& node, std::set<std::string>& names) {
-    if (node.contains("picture"))
+    if (node.contains("picture")) {
         names.insert(node["picture"]["file"].get<std::string>());
-    for (const Json& child : node.value("children", Json::array()))
+    }
+    for (const Json& child : node.value("children", Json::array())) {
         gatherPictures(child, names);
+    }
 }
 
 // Each kind of source has a function here that adds its jobs.
@@ -49,8 +52,9 @@ struct Planner {
 
     void add(Job job) {
         const auto [other, added] = byName.try_emplace(job.name, jobs.size());
-        if (!added)
+        if (!added) {
             throw Error(inQuotes(job.name) + " is also made from " + jobs[other->second].source.string());
+        }
         jobs.push_back(std::move(job));
     }
 
@@ -60,8 +64,9 @@ struct Planner {
     }
 
     void forEach(const char* folder, const char* extension, const std::function<void(const fs::path&)>& plan) {
-        for (const auto& file : filesUnder(content.folder() / folder, extension))
+        for (const auto& file : filesUnder(content.folder() / folder, extension)) {
             problems.attempt(file, [&] { plan(file); });
+        }
     }
 
     void art() {
@@ -96,19 +101,21 @@ struct Planner {
             std::string fingerprint;
             for (const auto& line : meaningfulLines(readFile(file))) {
                 const auto member = byName.find(byName.contains(line) ? line : line + ".csb");
-                if (member == byName.end())
+                if (member == byName.end()) {
                     throw Error("no screen or picture " + inQuotes(line));
+                }
                 fingerprint += Cache::keyOf(members.emplace_back(jobs[member->second]));
             }
             const std::string name = file.stem().string() + ".plist";
             add({file, name, fingerprint, [&cache = cache, members, name](const fs::path& folder) {
                      std::set<std::string> names;
                      for (const Job& member : members) {
-                         if (member.name.ends_with(".csb"))
+                         if (member.name.ends_with(".csb")) {
                              gatherPictures(Json::parse(readFile(cache.fetch(member) / layoutFolder / member.name)),
                                             names);
-                         else
+                         } else {
                              names.insert(member.name);
+                         }
                      }
                      writeFile(folder / "res" / name, Json(names).dump());
                  }});
@@ -119,15 +126,17 @@ struct Planner {
     Job soundJob(const fs::path& file, const fs::path& place) const {
         const fs::path tools = content.folder().parent_path() / "tools/sound";
         std::string text = place.string() + file.extension().string() + readFile(file);
-        for (const auto& tool : filesUnder(tools))
+        for (const auto& tool : filesUnder(tools)) {
             text += readFile(tool);
+        }
         const std::string name = file.stem();
         const auto render = [=](const fs::path& folder) {
             const fs::path output = folder / place / name;
             fs::create_directories(output.parent_path());
             runProgram({tools / "render", file, output});
-            if (!fs::exists(output))
+            if (!fs::exists(output)) {
                 throw Error("nothing was rendered");
+            }
         };
         return {.source = file, .name = name, .fingerprint = digest(text), .make = render, .delegated = true};
     }
@@ -171,8 +180,9 @@ struct Planner {
         for (const Job& job : jobs) {
             problems.attempt(job.source, [&] {
                 for (const std::string& name : job.needs) {
-                    if (!byName.contains(name))
+                    if (!byName.contains(name)) {
                         throw Error("nothing makes " + inQuotes(name));
+                    }
                 }
             });
         }
@@ -190,8 +200,9 @@ std::vector<Job> planJobs(const Content& content, const fs::path& fonts, Cache& 
     planner.tables();
     planner.particles();
     planner.sheets();
-    if (!fonts.empty())
+    if (!fonts.empty()) {
         planner.fonts(fonts);
+    }
     planner.checkNeeds();
     return std::move(planner.jobs);
 }

@@ -23,13 +23,15 @@ bool isNamed(Element element) {
 // The drawn parts of a group in order: named elements, and unnamed art that holds none.
 void gatherParts(Element group, std::vector<Element>& parts) {
     for (const Element child : group) {
-        if (!isDrawn(child))
+        if (!isDrawn(child)) {
             continue;
+        }
         const auto setsNameOrLight = [](Element each) { return isNamed(each) || each.attribute("data-light"); };
-        if (!isNamed(child) && child.find_node(setsNameOrLight))
+        if (!isNamed(child) && child.find_node(setsNameOrLight)) {
             gatherParts(child, parts);
-        else
+        } else {
             parts.push_back(child);
+        }
     }
 }
 
@@ -40,10 +42,12 @@ Node plainPicture(const Cutout& art) {
 // Turns data-x and data-y into anchors, which needs the parents' boxes.
 void anchorChildren(Node& parent) {
     for (Node& node : parent.children) {
-        if (node.x && node.box.width > 0)
+        if (node.x && node.box.width > 0) {
             node.anchor.x = (parent.origin().x + *node.x - node.box.x) / node.box.width;
-        if (node.y && node.box.height > 0)
+        }
+        if (node.y && node.box.height > 0) {
             node.anchor.y = (node.box.bottom() - (parent.origin().y - *node.y)) / node.box.height;
+        }
         anchorChildren(node);
     }
 }
@@ -77,10 +81,11 @@ private:
                                           [&](Element next) { return isNamed(next) || lightOf(next) != light; });
             const Cutout art = drawing_.cut({part, end}, limit, light);
             part = end;
-            if (ownsArt)
+            if (ownsArt) {
                 node.art = art;
-            else if (art.bitmap)
+            } else if (art.bitmap) {
                 node.children.push_back(plainPicture(art));
+            }
         }
     }
 
@@ -114,30 +119,37 @@ private:
             node.anchor = {(pivot.x - node.box.x) / node.box.width, (node.box.bottom() - pivot.y) / node.box.height};
         }
 
-        if (node.kind == "area" || !node.picture.empty() || !node.include.empty())
+        if (node.kind == "area" || !node.picture.empty() || !node.include.empty()) {
             node.art = {};
-        if (node.art.bitmap && !showsArt)
+        }
+        if (node.art.bitmap && !showsArt) {
             node.children.insert(node.children.begin(), plainPicture(std::exchange(node.art, {})));
+        }
 
         if (isFront || element.attribute("data-strips")) {
             const std::string strips = readChoice(element, "data-strips", {"close-up", "wall", "none"});
-            if (strips != "none")
+            if (strips != "none") {
                 addStrips(node, strips == "wall");
+            }
             layout_.hasStrips |= isFront && strips != "none";
         }
         return node;
     }
 
     static Box boxOf(Element element, const Node& node) {
-        if (const auto box = element.attribute("data-box"))
+        if (const auto box = element.attribute("data-box")) {
             return parseBox(box.value());
-        if (element.name() == std::string_view("rect"))
+        }
+        if (element.name() == std::string_view("rect")) {
             return rectBounds(element);
-        if (node.art.bitmap)
+        }
+        if (node.art.bitmap) {
             return node.art.box;
+        }
         Box box;
-        for (const Node& child : node.children)
+        for (const Node& child : node.children) {
             box = box.joined(child.box);
+        }
         return box;
     }
 

@@ -12,8 +12,9 @@ using Json = nlohmann::json;
 // Drops the noise of the arithmetic, so that 320 is written as 320.
 Json tidy(std::initializer_list<double> numbers) {
     Json list = Json::array();
-    for (const double number : numbers)
+    for (const double number : numbers) {
         list.push_back(std::round(number * 1e6) / 1e6 + 0.0);
+    }
     return list;
 }
 
@@ -23,8 +24,9 @@ Json textJson(const Text& text) {
               {"color", text.colour},
               {"align", text.align},
               {"valign", text.valign}};
-    if (text.outline)
+    if (text.outline) {
         json["outline"] = *text.outline;
+    }
     return json;
 }
 
@@ -36,8 +38,9 @@ struct Writer {
         const bool opaque = bitmap.opaque();
         std::string bytes = opaque ? bitmap.jpeg() : bitmap.png();
         for (const auto& [name, stored] : pictures) {
-            if (stored == bytes)
+            if (stored == bytes) {
                 return name;
+            }
         }
         std::string name = screen + '/' + std::to_string(pictures.size() + 1) + (opaque ? ".jpg" : ".png");
         pictures[name] = std::move(bytes);
@@ -46,8 +49,9 @@ struct Writer {
 
     Json childrenOf(const Node& parent) const {
         Json list = Json::array();
-        for (const Node& child : parent.children)
+        for (const Node& child : parent.children) {
             list.push_back(write(child, parent.origin()));
+        }
         return list;
     }
 
@@ -55,12 +59,14 @@ struct Writer {
         static const Node plain;
         Json json = Json::object();
         const auto put = [&]<typename Value>(const char* key, Value Node::*member) {
-            if (node.*member != plain.*member)
+            if (node.*member != plain.*member) {
                 json[key] = node.*member;
+            }
         };
         put("name", &Node::name);
-        if (node.kind != "area")
+        if (node.kind != "area") {
             put("kind", &Node::kind);
+        }
         put("rotation", &Node::rotation);
         put("opacity", &Node::opacity);
         put("tag", &Node::tag);
@@ -81,29 +87,37 @@ struct Writer {
         } else {
             json["include"] = node.include + ".csb";
         }
-        if (node.include.empty() || (node.x && node.y))
+        if (node.include.empty() || (node.x && node.y)) {
             json["position"] =
                 tidy({node.x.value_or(node.pivot().x - origin.x), node.y.value_or(origin.y - node.pivot().y)});
-        if (node.scale != plain.scale)
+        }
+        if (node.scale != plain.scale) {
             json["scale"] = tidy({node.scale.x, node.scale.y});
-        if (node.tint)
+        }
+        if (node.tint) {
             json["tint"] = *node.tint;
-        if (node.fill)
+        }
+        if (node.fill) {
             json["fill"] = *node.fill;
-        if (node.text)
+        }
+        if (node.text) {
             json["text"] = textJson(*node.text);
+        }
 
-        if (!node.picture.empty())
+        if (!node.picture.empty()) {
             json["picture"]["file"] = node.picture;
+        }
         if (node.art.bitmap) {
             const Box& art = node.art.box;
             json["picture"]["file"] = store(node.art.bitmap);
-            if (art != node.box)
+            if (art != node.box) {
                 json["picture"]["rect"] =
                     tidy({art.x - node.box.x, node.box.bottom() - art.bottom(), art.width, art.height});
+            }
         }
-        if (!node.children.empty())
+        if (!node.children.empty()) {
             json["children"] = childrenOf(node);
+        }
         return json;
     }
 };

@@ -31,12 +31,13 @@ void drawText(cairo_t* pen, const Text& text, const Box& box) {
     for (const auto& paragraph : split(text.string, "\n")) {
         lines.emplace_back();
         for (const auto& word : split(paragraph, " ")) {
-            if (lines.back().empty())
+            if (lines.back().empty()) {
                 lines.back() = word;
-            else if (widthOf(pen, lines.back() + ' ' + word) <= box.width)
+            } else if (widthOf(pen, lines.back() + ' ' + word) <= box.width) {
                 lines.back() += ' ' + word;
-            else
+            } else {
                 lines.push_back(word);
+            }
         }
     }
     const auto share = [](const std::string& side) {
@@ -76,8 +77,9 @@ void drawSliced(cairo_t* pen, const Bitmap& bitmap, const Box& box, const std::v
         const size_t x = cell % 3;
         const size_t y = cell / 3;
         const Box from = Box::between(fromX[x], fromY[y], fromX[x + 1], fromY[y + 1]).roundedOut();
-        if (!from.empty())
+        if (!from.empty()) {
             bitmap.cropped(from).drawInto(pen, Box::between(toX[x], toY[y], toX[x + 1], toY[y + 1]), alpha);
+        }
     }
     cairo_set_antialias(pen, CAIRO_ANTIALIAS_DEFAULT);
 }
@@ -91,20 +93,24 @@ struct Pass {
     void children(const Node& parent, double alpha, bool below) const {
         std::vector<const Node*> order;
         for (const Node& child : parent.children) {
-            if ((child.z < 0) == below)
+            if ((child.z < 0) == below) {
                 order.push_back(&child);
+            }
         }
         std::ranges::stable_sort(order, {}, &Node::z);
-        for (const Node* child : order)
+        for (const Node* child : order) {
             visit(*child, alpha);
+        }
     }
 
     void visit(const Node& node, double inherited) const {
-        if ((node.hidden && !painter.all) || node.scale.x == 0 || node.scale.y == 0)
+        if ((node.hidden && !painter.all) || node.scale.x == 0 || node.scale.y == 0) {
             return;
+        }
         if (!node.include.empty()) {
-            if (painter.screen)
+            if (painter.screen) {
                 visit(painter.screen(node.include).root.children.at(0), inherited);
+            }
             return;
         }
         cairo_save(pen);
@@ -120,10 +126,11 @@ struct Pass {
         const double alpha = inherited * (painter.all && node.opacity == 0 ? 1 : node.opacity / 255.0);
         const double passedOn = node.ownOpacity ? 1 : alpha;
         children(node, passedOn, true);
-        if (outlines)
+        if (outlines) {
             outline(node);
-        else if (alpha > 0)
+        } else if (alpha > 0) {
             look(node, alpha);
+        }
         children(node, passedOn, false);
         cairo_restore(pen);
     }
@@ -136,20 +143,24 @@ struct Pass {
         }
         const bool named = !node.picture.empty() && painter.picture;
         if (Bitmap bitmap = named ? painter.picture(node.picture) : node.art.bitmap) {
-            if (node.tint)
+            if (node.tint) {
                 bitmap = tinted(bitmap, *node.tint);
-            if (named && !node.slice.empty())
+            }
+            if (named && !node.slice.empty()) {
                 drawSliced(pen, bitmap, node.box, node.slice, alpha);
-            else
+            } else {
                 bitmap.drawInto(pen, named ? node.box : node.art.box, alpha);
+            }
         }
-        if (node.text)
+        if (node.text) {
             drawText(pen, *node.text, node.box);
+        }
     }
 
     void outline(const Node& node) const {
-        if (!node.touchable)
+        if (!node.touchable) {
             return;
+        }
         constexpr Colour cyan{0, 255, 255};
         setColour(pen, cyan);
         cairo_set_line_width(pen, 2);
@@ -178,8 +189,9 @@ void drawLabel(cairo_t* pen, const std::string& text, Point at, const Colour& co
 void LayoutPainter::paint(cairo_t* pen, const Layout& layout) const {
     cairo_select_font_face(pen, "M PLUS 1", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     Pass{*this, pen, false}.visit(layout.root, 1);
-    if (!boxes)
+    if (!boxes) {
         return;
+    }
     if (layout.isView) {
         const Box& view = layout.viewBox;
         setColour(pen, {255, 0, 60}, 0.22);

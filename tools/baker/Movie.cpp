@@ -13,16 +13,18 @@ constexpr double reach = 1024;
 bool moves(Element element) {
     bool found = false;
     forEachElement(element, [&](Element each) {
-        for (const char* name : {"move", "zoom", "turn", "fade", "during"})
+        for (const char* name : {"move", "zoom", "turn", "fade", "during"}) {
             found = found || each.attribute(name);
+        }
     });
     return found;
 }
 
 std::vector<double> numbersOf(Element element, const char* attribute, size_t count) {
     const auto numbers = parseNumbers(element.attribute(attribute).value());
-    if (!numbers.empty() && numbers.size() != count)
+    if (!numbers.empty() && numbers.size() != count) {
         throw Error(inQuotes(attribute) + " takes " + std::to_string(count) + " numbers");
+    }
     return numbers;
 }
 
@@ -33,27 +35,32 @@ Keys::Keys(Element element, const char* attribute, const std::vector<double>& re
         const size_t mark = text.find_first_of(":~");
         const auto time = parseNumbers(text.substr(0, mark));
         auto values = mark == text.npos ? std::vector<double>() : parseNumbers(text.substr(mark + 1));
-        if (values.size() == 1)
+        if (values.size() == 1) {
             values = std::vector(resting.size(), values[0]);
-        if (time.size() != 1 || values.size() != resting.size() || (!keys_.empty() && time[0] <= keys_.back().time))
+        }
+        if (time.size() != 1 || values.size() != resting.size() || (!keys_.empty() && time[0] <= keys_.back().time)) {
             throw Error(inQuotes(text) + " cannot be the next key of " + inQuotes(attribute));
+        }
         keys_.push_back({time[0], text[mark] == '~', values});
     }
-    if (keys_.empty())
+    if (keys_.empty()) {
         keys_.push_back({.values = resting});
+    }
 }
 
 std::vector<double> Keys::at(double time) const {
     const auto next = std::ranges::upper_bound(keys_, time, {}, &Key::time);
-    if (next == keys_.begin())
+    if (next == keys_.begin()) {
         return next->values;
+    }
     const Key& last = *std::prev(next);
     auto values = last.values;
     if (next != keys_.end()) {
         const double share = (time - last.time) / (next->time - last.time);
         const double progress = next->eased ? share * share * (3 - 2 * share) : share;
-        for (size_t index = 0; index < values.size(); ++index)
+        for (size_t index = 0; index < values.size(); ++index) {
             values[index] = std::lerp(values[index], next->values[index], progress);
+        }
     }
     return values;
 }
@@ -67,20 +74,23 @@ Movie::Layer::Layer(Drawing& drawing, Element group)
       lead(numbersOf(group, "lead", 1)) {
     std::vector<Element> still;
     const auto cutStill = [&] {
-        if (Cutout cutout = drawing.cut(std::exchange(still, {}), drawing.viewBox().grown(reach), ""); cutout.bitmap)
+        if (Cutout cutout = drawing.cut(std::exchange(still, {}), drawing.viewBox().grown(reach), ""); cutout.bitmap) {
             layers.emplace_back(std::move(cutout));
+        }
     };
-    if (group.name() != std::string_view("g") && group != drawing.root())
+    if (group.name() != std::string_view("g") && group != drawing.root()) {
         still.push_back(group);
-    else {
+    } else {
         for (const Element child : group) {
-            if (!isDrawn(child))
+            if (!isDrawn(child)) {
                 continue;
+            }
             if (moves(child)) {
                 cutStill();
                 layers.emplace_back(drawing, child);
-            } else
+            } else {
                 still.push_back(child);
+            }
         }
     }
     cutStill();
@@ -88,17 +98,21 @@ Movie::Layer::Layer(Drawing& drawing, Element group)
 
 void Movie::Layer::paint(cairo_t* pen, double time, double alpha) const {
     if (!during.empty()) {
-        if (time < during[0] || time >= during[1])
+        if (time < during[0] || time >= during[1]) {
             return;
+        }
         time -= during[0];
     }
-    if (!lead.empty())
+    if (!lead.empty()) {
         time += lead[0];
-    if (!period.empty())
+    }
+    if (!period.empty()) {
         time = std::fmod(time, period[0]);
+    }
     alpha *= fade.at(time)[0];
-    if (alpha <= 0)
+    if (alpha <= 0) {
         return;
+    }
 
     cairo_save(pen);
     if (picture.bitmap) {
@@ -118,10 +132,12 @@ void Movie::Layer::paint(cairo_t* pen, double time, double alpha) const {
         cairo_translate(pen, -centre.x, -centre.y);
         // Layers that fade together must not show through each other.
         const bool asOne = alpha < 1 && layers.size() > 1;
-        if (asOne)
+        if (asOne) {
             cairo_push_group(pen);
-        for (const Layer& layer : layers)
+        }
+        for (const Layer& layer : layers) {
             layer.paint(pen, time, asOne ? 1 : alpha);
+        }
         if (asOne) {
             cairo_pop_group_to_source(pen);
             cairo_paint_with_alpha(pen, alpha);
@@ -133,8 +149,9 @@ void Movie::Layer::paint(cairo_t* pen, double time, double alpha) const {
 Movie::Movie(Drawing drawing)
     : screen_(drawing.viewBox()), seconds_(drawing.root().attribute("seconds").as_double()),
       root_(drawing, drawing.root()) {
-    if (seconds_ <= 0)
+    if (seconds_ <= 0) {
         throw Error("a movie needs its \"seconds\"");
+    }
 }
 
 Bitmap Movie::frameAt(double time) const {
@@ -160,8 +177,9 @@ void Movie::encode(const fs::path& sound, const fs::path& output) const {
     int next = 0;
     Bitmap frame;
     runProgram(command, [&]() -> std::string_view {
-        if (next >= seconds_ * framesPerSecond)
+        if (next >= seconds_ * framesPerSecond) {
             return {};
+        }
         frame = frameAt(static_cast<double>(next++) / framesPerSecond);
         return {reinterpret_cast<const char*>(frame.row(0)), 4 * width * height};
     });

@@ -10,31 +10,38 @@ namespace {
 }
 
 std::optional<double> readNumber(Element element, const char* name) {
-    if (!element.attribute(name))
+    if (!element.attribute(name)) {
         return {};
+    }
     const auto numbers = parseNumbers(element.attribute(name).value());
-    if (numbers.size() != 1)
+    if (numbers.size() != 1) {
         reject(element, name, "a number");
+    }
     return numbers[0];
 }
 
 int readInteger(Element element, const char* name, int fallback) {
     const double number = readNumber(element, name).value_or(fallback);
-    if (number != std::round(number))
+    if (number != std::round(number)) {
         reject(element, name, "a whole number");
+    }
     return static_cast<int>(number);
 }
 
 std::optional<Colour> readColour(Element element, const char* name) {
     std::string text = element.attribute(name).as_string("none");
-    if (text == "none")
+    if (text == "none") {
         return {};
-    if (text == "white" || text == "black")
+    }
+    if (text == "white" || text == "black") {
         text = text == "white" ? "#fff" : "#000";
-    if (text.size() == 4)
+    }
+    if (text.size() == 4) {
         text = {text[0], text[1], text[1], text[2], text[2], text[3], text[3]};
-    if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos)
+    }
+    if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos) {
         reject(element, name, "a colour such as \"#c99159\"");
+    }
     const int value = std::stoi(text.substr(1), nullptr, 16);
     return Colour{value >> 16, value >> 8 & 255, value & 255};
 }
@@ -46,8 +53,9 @@ void readFlags(Element element, Node& node) {
         {"own-opacity", {&Node::ownOpacity, true}}, {"own-tint", {&Node::ownTint, true}}};
     for (const auto& word : split(element.attribute("data-is").value())) {
         const auto flag = flags.find(word);
-        if (flag == flags.end())
+        if (flag == flags.end()) {
             throw Error("unknown data-is value " + inQuotes(word));
+        }
         node.*flag->second.first = flag->second.second;
     }
 }
@@ -64,10 +72,12 @@ Text readText(Element element) {
 
 std::vector<double> readSlice(Element element) {
     auto slice = parseNumbers(element.attribute("data-slice").value());
-    if (slice.size() == 1)
+    if (slice.size() == 1) {
         return std::vector(4, slice[0]);
-    if (!slice.empty() && slice.size() != 4)
+    }
+    if (!slice.empty() && slice.size() != 4) {
         reject(element, "data-slice", "one or four numbers");
+    }
     return slice;
 }
 
@@ -80,31 +90,38 @@ void checkAttributeNames(Element element) {
         "text",     "font-size", "color", "outline", "align",  "valign",  "effect", "include", "strips"};
     for (const auto attribute : element.attributes()) {
         const std::string name = attribute.name();
-        if (!name.starts_with("data-") || name == "data-light" || name == "data-file")
+        if (!name.starts_with("data-") || name == "data-light" || name == "data-file") {
             continue;
-        if (!ofNodes.contains(name.substr(name.find('-') + 1)))
+        }
+        if (!ofNodes.contains(name.substr(name.find('-') + 1))) {
             throw Error("unknown attribute " + name);
-        if (!element.attribute("data-name"))
+        }
+        if (!element.attribute("data-name")) {
             throw Error(name + " on a <" + element.name() + "> without data-name");
+        }
     }
 }
 
 std::string readChoice(Element element, const char* name, const std::vector<std::string>& choices) {
     std::string value = element.attribute(name).as_string(choices[0].c_str());
-    if (std::ranges::find(choices, value) != choices.end())
+    if (std::ranges::find(choices, value) != choices.end()) {
         return value;
+    }
     std::string list = "one of:";
-    for (const auto& choice : choices)
+    for (const auto& choice : choices) {
         list += ' ' + choice;
+    }
     reject(element, name, list);
 }
 
 Point readPair(Element element, const char* name, Point fallback) {
-    if (!element.attribute(name))
+    if (!element.attribute(name)) {
         return fallback;
+    }
     const auto numbers = parseNumbers(element.attribute(name).value());
-    if (numbers.empty() || numbers.size() > 2)
+    if (numbers.empty() || numbers.size() > 2) {
         reject(element, name, "one or two numbers");
+    }
     return {numbers.front(), numbers.back()};
 }
 
@@ -120,15 +137,18 @@ Node readNode(Element element) {
     node.scale = readPair(element, "data-scale", node.scale);
     node.rotation = readNumber(element, "data-rotation").value_or(0);
     node.opacity = readInteger(element, "data-opacity", node.opacity);
-    if (node.opacity < 0 || node.opacity > 255)
+    if (node.opacity < 0 || node.opacity > 255) {
         reject(element, "data-opacity", "between 0 and 255");
+    }
     node.tag = readInteger(element, "data-tag", node.tag);
     node.z = readInteger(element, "data-z", node.z);
     node.tint = readColour(element, "data-tint");
-    if (node.kind == "panel")
+    if (node.kind == "panel") {
         node.fill = readColour(element, "fill");
-    if (node.kind == "text" || element.attribute("data-text") || element.attribute("data-font-size"))
+    }
+    if (node.kind == "text" || element.attribute("data-text") || element.attribute("data-font-size")) {
         node.text = readText(element);
+    }
     node.slice = readSlice(element);
     node.picture = element.attribute("data-picture").value();
     node.pressed = element.attribute("data-pressed").value();

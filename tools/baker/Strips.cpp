@@ -26,8 +26,9 @@ uint32_t blurred(const uint32_t* row, int width, int x, int radius, double brigh
     uint32_t pixel = 0xff000000;
     for (const int shift : {16, 8, 0}) {
         double sum = 0;
-        for (int offset = -radius; offset <= radius; ++offset)
+        for (int offset = -radius; offset <= radius; ++offset) {
             sum += (radius + 1 - std::abs(offset)) * (row[std::clamp(x + offset, 0, width - 1)] >> shift & 255);
+        }
         pixel |= static_cast<uint32_t>(sum * brightness / ((radius + 1) * (radius + 1))) << shift;
     }
     return pixel;
@@ -59,8 +60,9 @@ Bitmap stripPicture(const Layout& layout, Edge edge) {
     for (int step = 0; step < height; ++step) {
         const double away = static_cast<double>(step) / (height - 1);
         uint32_t* row = strip.row(edge == Edge::Top ? height - 1 - step : step);
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
             row[x] = blurred(source.row(0), width, x, static_cast<int>(away * widestBlur), std::lerp(1, darkest, away));
+        }
     }
     return strip;
 }

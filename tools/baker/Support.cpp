@@ -34,8 +34,9 @@ std::vector<std::string> Problems::messages() const {
 
 std::string readFile(const fs::path& file) {
     const std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    if (!stream) {
         throw Error("cannot read " + file.string());
+    }
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();
@@ -44,18 +45,21 @@ std::string readFile(const fs::path& file) {
 void writeFile(const fs::path& file, std::string_view bytes) {
     fs::create_directories(fs::absolute(file).parent_path());
     std::ofstream stream(file, std::ios::binary);
-    if (!(stream << bytes << std::flush))
+    if (!(stream << bytes << std::flush)) {
         throw Error("cannot write " + file.string());
+    }
 }
 
 std::vector<fs::path> filesUnder(const fs::path& folder, std::string_view extension) {
     std::vector<fs::path> files;
-    if (!fs::is_directory(folder))
+    if (!fs::is_directory(folder)) {
         return files;
+    }
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename();
-        if (entry.is_regular_file() && !name.starts_with('.') && name.ends_with(extension))
+        if (entry.is_regular_file() && !name.starts_with('.') && name.ends_with(extension)) {
             files.push_back(entry.path());
+        }
     }
     std::ranges::sort(files);
     return files;
@@ -84,8 +88,9 @@ std::vector<std::string> meaningfulLines(std::string_view text) {
     std::vector<std::string> lines;
     for (const auto& line : split(text, "\r\n")) {
         const size_t first = line.find_first_not_of(" \t");
-        if (first != line.npos && line[first] != '#')
+        if (first != line.npos && line[first] != '#') {
             lines.push_back(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
+        }
     }
     return lines;
 }
@@ -97,8 +102,9 @@ std::vector<double> parseNumbers(std::string_view text) {
         for (const char* next = word.c_str(); *next != '\0';) {
             char* end = nullptr;
             numbers.push_back(g_ascii_strtod(next, &end));
-            if (end == next)
+            if (end == next) {
                 throw Error(inQuotes(word) + " is not a number");
+            }
             next = end;
         }
     }
@@ -111,14 +117,16 @@ std::string inQuotes(std::string_view text) {
 
 void runProgram(std::vector<std::string> arguments, const std::function<std::string_view()>& input) {
     std::vector<char*> pointers;
-    for (auto& argument : arguments)
+    for (auto& argument : arguments) {
         pointers.push_back(argument.data());
+    }
     pointers.push_back(nullptr);
 
     // A socket, since writing to a pipe whose reader has failed would end the baker as well.
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         throw Error("cannot connect to " + arguments[0]);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
@@ -127,19 +135,23 @@ void runProgram(std::vector<std::string> arguments, const std::function<std::str
     posix_spawn_file_actions_destroy(&actions);
     close(ends[0]);
     for (std::string_view bytes; started && input;) {
-        if (bytes.empty())
+        if (bytes.empty()) {
             bytes = input();
+        }
         const ssize_t sent = send(ends[1], bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0)
+        if (sent <= 0) {
             break;
+        }
         bytes.remove_prefix(sent);
     }
     close(ends[1]);
-    if (!started)
+    if (!started) {
         throw Error("cannot run " + arguments[0]);
+    }
     int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0)
+    if (waitpid(child, &status, 0) != child || status != 0) {
         throw Error(arguments[0] + " failed");
+    }
 }
 
 void inParallel(size_t count, const std::function<void(size_t)>& work) {
@@ -147,8 +159,9 @@ void inParallel(size_t count, const std::function<void(size_t)>& work) {
     std::vector<std::jthread> workers(std::min<size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
     for (auto& worker : workers) {
         worker = std::jthread([&] {
-            for (size_t index = next++; index < count; index = next++)
+            for (size_t index = next++; index < count; index = next++) {
                 work(index);
+            }
         });
     }
 }

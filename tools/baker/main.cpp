@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 
 fs::path findContent() {
     for (fs::path folder = fs::current_path(); folder.has_relative_path(); folder = folder.parent_path()) {
-        if (fs::exists(folder / "content/answers.txt"))
+        if (fs::exists(folder / "content/answers.txt")) {
             return folder / "content";
+        }
     }
     throw baker::Error("no content/ here or above; name it with --content");
 }
@@ -55,11 +56,13 @@ int main(int argc, char** argv) {
             return;
         }
         const fs::path cacheFolder = cache.empty() ? sources.parent_path() / "build/bake-cache" : fs::absolute(cache);
-        if (const int baked = baker::bake({sources, output, cacheFolder, fonts}, problems); baked > 0)
+        if (const int baked = baker::bake({sources, output, cacheFolder, fonts}, problems); baked > 0) {
             std::cout << "Baked " << baked << (baked == 1 ? " source\n" : " sources\n");
+        }
     });
     const auto messages = problems.messages();
-    for (const auto& message : messages)
+    for (const auto& message : messages) {
         std::cerr << message << '\n';
+    }
     return messages.empty() ? 0 : 1;
 }
