@@ -7,6 +7,7 @@
 #include "replay/Interpreter.h"
 #include "scene/GameScene.h"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,10 +134,15 @@ void measureCloseUps(const Setup& setup) {
                 quantile(times, 0.5) + STEP_MILLISECONDS / 2, 25, "ms");
     printFigure("    the worst, " + names[worst - times.begin()], *worst + STEP_MILLISECONDS, 80, "ms");
 
-    const double before = residentMegabytes();
+    // What the heap keeps free for the next picture, it gives back only now and then: so count what is in use.
+    const auto inUse = [] {
+        ::malloc_trim(0);
+        return residentMegabytes();
+    };
+    const double before = inUse();
     openAll();
     openAll();
-    printFigure("    memory gained by opening them all twice more", residentMegabytes() - before, 5, "MB");
+    printFigure("    memory gained by opening them all twice more", inUse() - before, 5, "MB");
     printFigure("    peak memory meanwhile", peakMegabytes(), 300, "MB");
 }
 

@@ -78,7 +78,7 @@ TEST_F(Rendering, FineDetailAveragesOutWhenShownSmall) {
 TEST_F(Rendering, APictureShownSmallAfterItsUploadIsReadAgain) {
     const auto bitmap = std::static_pointer_cast<Picture>(picture(64, [](int, int) { return RED; }));
     bitmap->reducedBy(1)->data.clear();
-    EXPECT_EQ(bitmap->reducedBy(4)->data, std::vector<std::uint32_t>(256, RED));
+    EXPECT_EQ(bitmap->reducedBy(4)->data, PixelData(256, RED));
 }
 
 TEST_F(Rendering, AJpegIsReadAndABrokenOneIsRefused) {

@@ -107,7 +107,7 @@ TEST_F(FrontEnd, TheMoviesLastAsLongAsTheirScenesWaitAndMoveToMusicThroughout) {
         };
         for (const int third : {0, 1, 2}) {
             const float time = (0.5f + static_cast<float>(third)) * static_cast<float>(seconds) / 3;
-            const std::vector<std::uint32_t> before = pictureAt(time);
+            const auto before = pictureAt(time);
             EXPECT_NE(before, pictureAt(time + 0.5f)) << path << " at " << time << " s";
         }
     }

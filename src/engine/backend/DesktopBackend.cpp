@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -38,6 +39,11 @@ void shareOneHeap() {
     ::mallopt(M_MMAP_THRESHOLD, LARGEST_BLOCK);
     ::mallopt(M_TRIM_THRESHOLD, KEPT_FREE);
 #endif
+}
+
+/// A close-up's pictures are decoded side by side, while the main thread and the drawing keep cores of their own.
+std::size_t decoders() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 3, 6);
 }
 
 void returnFreePages() {
@@ -117,7 +123,7 @@ void DesktopBackend::poll() {
     }
     // Only now, so that nothing competes with the first frame.
     if (shown_) {
-        loader_.start(3);
+        loader_.start(decoders());
         downloader_.start(4);
     }
     loader_.poll();

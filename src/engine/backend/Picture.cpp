@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -13,6 +15,26 @@ namespace {
 
 constexpr std::uint32_t RGB = 0x00ffffff;
 constexpr int SMALLEST_COPY = 8;
+/// In pixels: a close-up's picture has one and a half million.
+constexpr std::size_t POOLED_FROM = std::size_t{1} << 20;
+constexpr std::size_t POOLED_BLOCKS = 1;
+
+struct Block {
+    std::uint32_t* pixels;
+    std::size_t count;
+};
+
+/// Decoders take from it on their threads, and the window gives back on the main one.
+struct Pool {
+    std::mutex mutex;
+    std::vector<Block> blocks;
+};
+
+/// Never destroyed, since pictures may still be freed while the program ends.
+Pool& pool() {
+    static Pool* const kept = new Pool;
+    return *kept;
+}
 
 /// Gives clear pixels the colour of a neighbour, so that filtering mixes no black into an edge.
 void bleedEdges(Pixels& pixels) {
@@ -115,6 +137,35 @@ private:
 };
 
 } // namespace
+
+std::uint32_t* PixelAllocator::allocate(std::size_t count) {
+    if (count >= POOLED_FROM) {
+        Pool& kept = pool();
+        const std::scoped_lock lock(kept.mutex);
+        if (const auto same = std::ranges::find(kept.blocks, count, &Block::count); same != kept.blocks.end()) {
+            std::uint32_t* const pixels = same->pixels;
+            kept.blocks.erase(same);
+            return pixels;
+        }
+    }
+    return std::allocator<std::uint32_t>().allocate(count);
+}
+
+void PixelAllocator::deallocate(std::uint32_t* block, std::size_t count) {
+    if (count >= POOLED_FROM) {
+        Pool& kept = pool();
+        const std::scoped_lock lock(kept.mutex);
+        kept.blocks.push_back({block, count});
+        if (kept.blocks.size() <= POOLED_BLOCKS) {
+            return;
+        }
+        const Block oldest = kept.blocks.front();
+        kept.blocks.erase(kept.blocks.begin());
+        block = oldest.pixels;
+        count = oldest.count;
+    }
+    std::allocator<std::uint32_t>().deallocate(block, count);
+}
 
 Ref<Pixels> loadPixels(const std::string& path) {
     const std::string bytes = Files::read(path).value_or("");

@@ -2,11 +2,39 @@
 
 #include "engine/DrawList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+/// Room for pixels, not cleared first, since every decoder writes each of them at once. The last large block is kept
+/// for the next picture: a close-up's largest pictures are of one size, and fresh pages from the system cost more than
+/// decoding does.
+struct PixelAllocator {
+    using value_type = std::uint32_t;
+    template <typename U>
+    struct rebind {
+        using other = PixelAllocator;
+    };
+
+    static std::uint32_t* allocate(std::size_t count);
+    static void deallocate(std::uint32_t* block, std::size_t count);
+
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            ::new (static_cast<void*>(place)) U;
+        } else {
+            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+        }
+    }
+
+    friend bool operator==(PixelAllocator /*left*/, PixelAllocator /*right*/) { return true; }
+};
+
+using PixelData = std::vector<std::uint32_t, PixelAllocator>;
 
 /// Rows of 0xAARRGGBB, the top one first. Alpha is not premultiplied.
 struct Pixels {
@@ -16,7 +44,7 @@ struct Pixels {
     int width = 0;
     int height = 0;
     /// The window takes these away when it has uploaded them, and uploads again when there are new ones.
-    std::vector<std::uint32_t> data;
+    PixelData data;
     bool opaque = false;
 };
 

@@ -107,8 +107,7 @@ void drawTriangle(Pixels& canvas, const Mesh& mesh, std::array<Mesh::Vertex, 3> 
 } // namespace
 
 Pixels rasterise(const std::vector<Mesh>& meshes, int width, int height) {
-    Pixels canvas{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xff000000),
-                  true};
+    Pixels canvas{width, height, PixelData(static_cast<std::size_t>(width) * height, 0xff000000), true};
     for (const auto& mesh : meshes) {
         for (const auto& clip : mesh.clips) {
             for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
