@@ -54,6 +54,38 @@ float measure(const TextLayout& layout, std::string_view line) {
     return line.empty() || layout.fontPath.empty() ? 0 : backend().textWidth(layout.fontPath, layout.fontSize, line);
 }
 
+bool isPunctuation(char32_t c) {
+    return NEVER_FIRST.find(c) != std::u32string_view::npos || NEVER_LAST.find(c) != std::u32string_view::npos;
+}
+
+/// A Chinese or Japanese paragraph should not end on a line of one character and its punctuation, so the line before
+/// gives up one more, with the punctuation that clings to it, if it keeps two.
+void keepLastLineCompany(TextLayout& layout, TextLayout::Line& before, TextLayout::Line& last, float width) {
+    const auto isCharacter = [](const Character& c) { return !isPunctuation(c.code); };
+    const std::vector<Character> ending = splitCharacters(last.text);
+    const auto lone = std::ranges::find_if(ending, isCharacter);
+    const std::vector<Character> previous = splitCharacters(before.text);
+    if (std::ranges::count_if(ending, isCharacter) != 1 || !breaksAnywhere(lone->code) || previous.size() < 3) {
+        return;
+    }
+    std::size_t start = previous.size() - 1;
+    while (start > 0 && !mayBreakBetween(previous[start - 1].code, previous[start].code)) {
+        --start;
+    }
+    const auto carried = previous.begin() + static_cast<std::ptrdiff_t>(start);
+    if (start < 2 || std::ranges::count_if(carried, previous.end(), isCharacter) != 1) {
+        return;
+    }
+    const auto cut = static_cast<std::size_t>(carried->bytes.data() - before.text.data());
+    const std::string moved = before.text.substr(cut) + last.text;
+    if (width > 0 && measure(layout, moved) > width) {
+        return;
+    }
+    before.text.resize(cut);
+    before.width = measure(layout, before.text);
+    last = {moved, measure(layout, moved)};
+}
+
 void addParagraph(TextLayout& layout, std::string_view paragraph, float width) {
     const auto fits = [&](std::string_view text) { return width <= 0 || measure(layout, trimmed(text)) <= width; };
     const auto addLine = [&](std::string_view text) {
@@ -63,6 +95,7 @@ void addParagraph(TextLayout& layout, std::string_view paragraph, float width) {
         addLine(paragraph);
         return;
     }
+    const std::size_t first = layout.lines.size();
     std::string line;
     const auto append = [&](std::string_view piece) {
         if (!line.empty() && !fits(line + std::string(piece))) {
@@ -82,6 +115,9 @@ void addParagraph(TextLayout& layout, std::string_view paragraph, float width) {
         }
     }
     addLine(line);
+    if (layout.lines.size() - first >= 2) {
+        keepLastLineCompany(layout, layout.lines[layout.lines.size() - 2], layout.lines.back(), width);
+    }
 }
 
 } // namespace

@@ -11,6 +11,15 @@ namespace {
 
 using Look = EngineTest;
 
+/// Five characters to a line.
+Strings linesOf(std::string_view text) {
+    Strings lines;
+    for (const TextLayout::Line& line : TextLayout::wrap(text, "font", 10, 50).lines) {
+        lines.push_back(line.text);
+    }
+    return lines;
+}
+
 std::string errorOf(const Callback& work) {
     try {
         work();
@@ -145,17 +154,27 @@ TEST_F(Look, TextWrapsByItsScript) {
         {"a hot spring", {"a hot", "sprin", "g"}},
         {"ab cd ef", {"ab cd", "ef"}},
         {"a\n\nb", {"a", "", "b"}},
-        {"温泉に入る宿", {"温泉に入る", "宿"}},
-        {"温泉に入る。", {"温泉に入", "る。"}},
-        {"温泉の宿「月」", {"温泉の宿", "「月」"}},
+        {"温泉に入る宿屋", {"温泉に入る", "宿屋"}},
+        {"温泉に入る。宿", {"温泉に入", "る。宿"}},
+        {"温泉の宿「月見」", {"温泉の宿", "「月見」"}},
         {"온천에 들어가다", {"온천에", "들어가다"}},
     };
     for (const auto& [text, expected] : cases) {
-        Strings lines;
-        for (const TextLayout::Line& line : TextLayout::wrap(text, "font", 10, 50).lines) {
-            lines.push_back(line.text);
-        }
-        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(linesOf(text), expected);
+    }
+}
+
+TEST_F(Look, ChineseAndJapaneseEndOnMoreThanOneCharacter) {
+    const std::pair<const char*, Strings> cases[] = {
+        {"温泉に入る宿", {"温泉に入", "る宿"}},
+        {"温泉の宿です。」", {"温泉の宿", "です。」"}},
+        {"温泉の宿、月。", {"温泉の", "宿、月。"}},
+        {"お湯は「月」。", {"お湯", "は「月」。"}},
+        {"温泉のお宿に泊まるの。", {"温泉のお宿", "に泊ま", "るの。"}},
+        {"온천에 가 집", {"온천에 가", "집"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(linesOf(text), expected);
     }
 }
 
