@@ -76,7 +76,7 @@ void TutorialRoom::setupSkipButton() {
     const auto skip = std::static_pointer_cast<Button>(node<Button>("skip").shared_from_this());
     skip->removeFromParent();
     GameScene::current()->addChild(skip, SKIP_Z);
-    placeSkipButton(*skip, 100);
+    placeSkipButtonOver(*skip, GameScene::current()->getItemListLayer().menuButton());
     setWidgetEvent(*skip, [] { close(); });
 }
 

@@ -28,6 +28,7 @@ public:
     void setDropOffset(engine::Vec2 offset) override { dropOffset_ = offset; }
     void resetItemPositions() override;
     void hideMenuButton() override { menuButton_->setVisible(false); }
+    const engine::Node& menuButton() const override { return *menuButton_; }
 
     /// Shakes the morning's phone while its reply waits to be read.
     void vib();

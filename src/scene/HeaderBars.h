@@ -14,6 +14,7 @@ public:
     virtual void setDropOffset(engine::Vec2 offset) = 0;
     virtual void resetItemPositions() = 0;
     virtual void hideMenuButton() = 0;
+    virtual const engine::Node& menuButton() const = 0;
 };
 
 /// What the play scene and the close-ups need of the counter of the collectibles.
