@@ -19,8 +19,12 @@ void placeSkipButtonOver(Button& button, const Node& menu) {
     Dialog::labelSkipButton(button);
     Text& title = button.title();
     const float wordWidth = title.textSize().width;
-    const auto place = [&button, &menu] {
-        const Rect box = menu.boundsIn(*button.parent());
+    const auto place = [&button, menu = std::weak_ptr(menu.shared_from_this())] {
+        const auto shown = menu.lock();
+        if (!shown || !button.parent()) {
+            return;
+        }
+        const Rect box = shown->boundsIn(*button.parent());
         button.setSize({box.width, box.height});
         button.setPosition({box.x + box.width / 2, box.y + box.height / 2});
     };
