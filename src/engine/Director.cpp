@@ -93,7 +93,7 @@ Director::~Director() {
         state.overlay->leave();
         state.runtime.scheduler.collect();
     } while (state.scene || state.nextScene); // A destructor may have asked for another.
-    state.store.flush();
+    state.store.save();
     living = {};
 }
 

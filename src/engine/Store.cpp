@@ -72,16 +72,21 @@ void Store::setString(std::string_view key, std::string_view value) {
 void Store::flush() {
     // After a failure the next change tries again, so a full disk is not reported sixty times a second.
     if (std::exchange(changed_, false)) {
-        write();
+        unsaved_ = !write();
     }
 }
 
-void Store::write() {
+void Store::save() {
+    changed_ = changed_ || unsaved_;
+    flush();
+}
+
+bool Store::write() {
     auto saved = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { saved[entry.first] = value; }, entry.second);
     }
-    Files::write(path_, saved.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    return Files::write(path_, saved.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
 } // namespace engine

@@ -23,6 +23,8 @@ public:
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
     void flush();
+    /// Like flush(), and tries again what failed before: for the last save before the game may end.
+    void save();
 
 private:
     using Value = std::variant<bool, int, std::string>;
@@ -30,11 +32,13 @@ private:
     template <class T>
     T get(std::string_view key) const;
     void set(std::string_view key, Value value);
-    void write();
+    bool write();
 
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    /// The last write failed.
+    bool unsaved_ = false;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <filesystem>
+
 namespace {
 
 using namespace engine;
@@ -24,7 +26,7 @@ TEST_F(Stored, AnUnreadableFileIsSetAsideOnce) {
     EXPECT_EQ(errors.size(), 1U);
 }
 
-TEST_F(Stored, AFailedWriteKeepsTheOldFileAndIsLoggedOnce) {
+TEST_F(Stored, AFailedWriteKeepsTheOldFileIsLoggedOnceAndIsTriedAgainAtTheEnd) {
     store().setInt("count", 1);
     store().flush();
     Files::createFolder(savedPath(Store::FILE_NAME) + ".tmp");
@@ -32,6 +34,12 @@ TEST_F(Stored, AFailedWriteKeepsTheOldFileAndIsLoggedOnce) {
     wait(1);
     EXPECT_EQ(errors.size(), 1U);
     EXPECT_EQ(Store(savedPath(Store::FILE_NAME)).getInt("count"), 1);
+
+    // The last save, as the game ends, tries again.
+    std::filesystem::remove(savedPath(Store::FILE_NAME) + ".tmp");
+    errors.clear();
+    restart();
+    EXPECT_EQ(store().getInt("count"), 2);
 }
 
 } // namespace

@@ -156,7 +156,7 @@ private:
             director_.pointerCancel();
         }
         application_.applicationDidEnterBackground();
-        store().flush();
+        store().save();
     }
 
     Vec2 toWorld(int x, int y) const {
