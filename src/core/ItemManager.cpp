@@ -1,5 +1,6 @@
 #include "core/ItemManager.h"
 
+#include "core/Inventory.h"
 #include "core/PlayScene.h"
 #include "core/Progress.h"
 #include "core/SceneManager.h"
@@ -55,12 +56,12 @@ const char* firstPicture(Items type) {
     return found == pictures.end() ? "aaaaaaaaaa" : found->second;
 }
 
-/// Outside the play scene there is no bar: then nothing happens, and the answer is the empty value.
+/// Outside the play scene there is no inventory: then nothing happens, and the answer is the empty value.
 template <class Operation, class... Args>
 auto onBar(Operation operation, Args... args) {
     using Result = std::invoke_result_t<Operation, Inventory*, Args...>;
-    Inventory* bar = ItemManager::getInstance()->getItemListLayer();
-    return bar ? (bar->*operation)(args...) : Result();
+    Inventory* inventory = ItemManager::getInstance()->getItemListLayer();
+    return inventory ? (inventory->*operation)(args...) : Result();
 }
 
 } // namespace
@@ -90,8 +91,8 @@ Inventory* ItemManager::getItemListLayer() const {
 }
 
 void ItemManager::addItem(Items type) {
-    if (Inventory* bar = getItemListLayer()) {
-        bar->addItem(type, true);
+    if (Inventory* inventory = getItemListLayer()) {
+        inventory->addItem(type, true);
         NativeLauncher::vibration();
     }
 }

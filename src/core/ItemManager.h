@@ -7,7 +7,7 @@
 
 class Inventory;
 
-/// The items, and the one door to the inventory bar.
+/// The items, and the one door to the inventory of the play scene, which its bar draws.
 class ItemManager : public Singleton<ItemManager> {
 public:
     using ItemType = Items;
@@ -19,7 +19,7 @@ public:
     /// Some pictures change with progress.
     std::string getItemFileName(Items type) const;
 
-    /// Null outside the play scene, where all that follows does nothing.
+    /// The play scene's inventory. Null outside the play scene, where all that follows does nothing.
     Inventory* getItemListLayer() const;
     /// Records the item as got, saves, and shows it.
     void addItem(Items type);

@@ -1,6 +1,7 @@
 #include "frontend/TutorialSentence.h"
 
 #include "core/GameManager.h"
+#include "core/ItemManager.h"
 #include "host/NativeLauncher.h"
 #include "scene/Dialog.h"
 #include "scene/GameScene.h"
@@ -19,7 +20,7 @@ Vec2 inPanel(const Node& panel, Vec2 onScreen) {
 
 void markSlot(Node& highlight, Items item) {
     const GameScene& scene = *GameScene::current();
-    const Vec2 slot = scene.header().boundingBox().origin() + scene.getItemListLayer().getItemPosition(item);
+    const Vec2 slot = scene.header().boundingBox().origin() + ItemManager::getInstance()->getItemPosition(item);
     highlight.setPosition(inPanel(*highlight.parent(), slot));
     highlight.setScale(NativeLauncher::isTablet() ? 0.75f : 1);
 }

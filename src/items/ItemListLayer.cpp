@@ -1,12 +1,10 @@
 #include "items/ItemListLayer.h"
 
 #include "core/Constants.h"
-#include "core/CsvManager.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/Progress.h"
 #include "core/SoundManager.h"
-#include "engine/Log.h"
 #include "items/ItemViewLayer.h"
 #include "scene/GameScene.h"
 #include "scene/MenuLayer.h"
@@ -84,88 +82,71 @@ void ItemListLayer::init() {
     }
     menuButton_ = &list.child<Widget>(Name::MENU);
     setWidgetEvent(*menuButton_, [] { GameScene::current()->addChild(MenuLayer::create()); });
-    setItems();
+
+    std::array<Vec2, Inventory::SLOT_COUNT> homes;
+    std::ranges::transform(slots_, homes.begin(), &Slot::home);
+    inventory_.setPlaces(homes, menuButton_->position());
+    drawing_ = inventory_.subscribe([this](Inventory::Change change, Items item) { draw(change, item); });
 }
 
-// The tutorial's items and the collectibles never come back through a refill.
+void ItemListLayer::draw(Inventory::Change change, Items item) {
+    using Change = Inventory::Change;
+    switch (change) {
+    case Change::Refilled:
+        setItems();
+        break;
+    case Change::Added:
+        slotOf(item)->fill(item);
+        break;
+    case Change::Selection:
+        for (const Slot& slot : slots_) {
+            slot.light(inventory_.isLit(itemIn(slot)));
+        }
+        break;
+    case Change::Visibility:
+        if (item != Items::None) {
+            slotOf(item)->button->setVisible(inventory_.isShown(item));
+            break;
+        }
+        // A mini-game has a bar of its own, which lies under this one.
+        menuButton_->parent()->child("board").setVisible(inventory_.isBarShown());
+        for (const Slot& slot : slots_) {
+            slot.button->setVisible(itemIn(slot) != Items::None && inventory_.isShown(itemIn(slot)));
+        }
+        break;
+    case Change::Pictures:
+        loadTexture();
+        break;
+    case Change::WindowOpened:
+        showItemViewLayer(item);
+        break;
+    case Change::WindowClosed:
+        if (const auto window = window_.lock()) {
+            window->close();
+        }
+        break;
+    }
+}
+
 void ItemListLayer::setItems() {
     for (const Slot& slot : slots_) {
-        slot.fill(Items::None);
-    }
-    for (int id = static_cast<int>(Items::Sponge); id < static_cast<int>(Items::TutorialHandle); ++id) {
-        if (const auto type = static_cast<Items>(id); held(type)) {
-            log("%d", id);
-            place(type);
-        }
-    }
-    if (GameManager::getInstance()->isKettleOnHeater) {
-        setVisible(Items::EmptyKettle, false);
+        const Items type = itemIn(slot);
+        slot.fill(type);
+        slot.button->setVisible(type != Items::None && inventory_.isShown(type));
     }
     resetItemPositions();
 }
 
-bool ItemListLayer::place(Items type) {
-    const Slot* free = slotOf(Items::None);
-    if (slotOf(type) || !free) {
-        return false;
-    }
-    free->fill(type);
-    return true;
+Items ItemListLayer::itemIn(const Slot& slot) const {
+    const auto index = static_cast<std::size_t>(&slot - slots_.data());
+    const std::vector<Items>& items = inventory_.items();
+    return index < items.size() ? items[index] : Items::None;
 }
 
 const ItemListLayer::Slot* ItemListLayer::slotOf(Items type) const {
-    const auto found = std::ranges::find(slots_, type, &Slot::item);
-    return found == slots_.end() ? nullptr : &*found;
-}
-
-void ItemListLayer::addItem(Items type, bool showView) {
-    ItemManager::getInstance()->getItem(type).obtainItem();
-    CsvManager::getInstance()->saveAll();
-    if (place(type) && showView && !GameManager::getInstance()->isItemViewLayer()) {
-        showItemViewLayer(type);
-        playEffect(Sounds::ITEM_GET);
-    }
-}
-
-void ItemListLayer::removeItem(Items type, bool setUsed) {
-    if (setUsed && type != Items::None && got(type)) {
-        ItemManager::getInstance()->getItem(type).use();
-        CsvManager::getInstance()->saveAll();
-    }
-    if (currentItem_ == type) {
-        currentItem_ = Items::None;
-    }
-    setItems();
-}
-
-void ItemListLayer::setVisible(Items type, bool visible) {
-    if (const Slot* slot = slotOf(type)) {
-        slot->button->setVisible(visible);
-    }
-}
-
-void ItemListLayer::hidden(bool visible) {
-    // A mini-game has a bar of its own, which lies under this one.
-    menuButton_->parent()->child("board").setVisible(visible);
-    for (const Slot& slot : slots_) {
-        slot.button->setVisible(visible && slot.item() != Items::None);
-    }
-}
-
-void ItemListLayer::resetCurrentItem() {
-    for (const Slot& slot : slots_) {
-        slot.light(false);
-    }
-    currentItem_ = Items::None;
-}
-
-int ItemListLayer::getCurrentItemCount() const {
-    return SLOT_COUNT - static_cast<int>(std::ranges::count(slots_, Items::None, &Slot::item));
-}
-
-Vec2 ItemListLayer::getItemPosition(Items type) const {
-    const Slot* slot = slotOf(type);
-    return slot ? slot->home : menuButton_->position();
+    const std::vector<Items>& items = inventory_.items();
+    const auto found = std::ranges::find(items, type);
+    return found == items.end() ? nullptr : &slots_.at(found - items.begin());
 }
 
 void ItemListLayer::showItemViewLayer(Items type) {
@@ -174,16 +155,10 @@ void ItemListLayer::showItemViewLayer(Items type) {
     GameScene::current()->itemViewNode().addChild(std::move(window));
 }
 
-void ItemListLayer::closeItemViewLayer() {
-    if (const auto window = window_.lock()) {
-        window->close();
-    }
-}
-
 void ItemListLayer::loadTexture() {
     for (const Slot& slot : slots_) {
-        if (slot.item() != Items::None) {
-            slot.loadPicture(slotPictureOf(slot.item()));
+        if (const Items type = itemIn(slot); type != Items::None) {
+            slot.loadPicture(slotPictureOf(type));
         }
     }
 }
@@ -212,9 +187,7 @@ void ItemListLayer::vib() {
 }
 
 void ItemListLayer::select(const Slot& slot) {
-    resetCurrentItem();
-    slot.light(true);
-    currentItem_ = slot.item();
+    inventory_.select(itemIn(slot));
     playEffect(Sounds::YES_BTN);
 }
 
@@ -237,15 +210,16 @@ void ItemListLayer::setupItemBtn(const Slot& slot) {
 
 void ItemListLayer::showButton(const Slot& slot) {
     const auto window = window_.lock();
-    if (!slot.isLit()) {
+    const Items current = inventory_.getCurrentItemType();
+    if (!inventory_.isLit(itemIn(slot))) {
         select(slot);
         slot.picture->run({act::easeInOut(act::scaleTo(0.05f, 1.2f)), act::easeInOut(act::scaleTo(0.05f, 1))});
     } else if (!window) {
-        showItemViewLayer(currentItem_);
-    } else if (window->getItemType() != currentItem_ && TutorialStep::count != TutorialStep::COMBINING) {
+        showItemViewLayer(current);
+    } else if (window->getItemType() != current && TutorialStep::count != TutorialStep::COMBINING) {
         GameManager::getInstance()->createTouchBlockLayer(0.5f);
         window->close();
-        after(0.2f, [this, type = currentItem_] { showItemViewLayer(type); });
+        after(0.2f, [this, current] { showItemViewLayer(current); });
     }
 }
 
@@ -254,7 +228,7 @@ void ItemListLayer::drag(const Slot& slot) {
     const Vec2 travel = finger - touchStart_;
     if (!dragging_ && (travel.y < -DRAG_THRESHOLD || std::abs(travel.x) > DRAG_THRESHOLD)) {
         dragging_ = true;
-        if (!slot.isLit()) {
+        if (!inventory_.isLit(itemIn(slot))) {
             select(slot);
         }
         slot.button->setScale(2);

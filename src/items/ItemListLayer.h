@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Inventory.h"
 #include "core/Items.h"
 #include "scene/HeaderBars.h"
 
@@ -7,22 +8,12 @@
 
 class ItemViewLayer;
 
-/// The inventory bar: a tap selects an item, a second one opens its window, and a drag takes it to a target.
+/// The inventory bar draws the play scene's inventory: a tap selects an item, a second one opens its window, and a
+/// drag takes it to a target.
 class ItemListLayer final : public InventoryBar {
 public:
-    static engine::Ref<ItemListLayer> create() { return engine::make<ItemListLayer>(); }
-
-    void addItem(Items type, bool showView) override;
-    void removeItem(Items type, bool setUsed) override;
-    void setVisible(Items type, bool visible) override;
-    void hidden(bool visible) override;
-    Items getCurrentItemType() const override { return currentItem_; }
-    void resetCurrentItem() override;
-    int getCurrentItemCount() const override;
-    engine::Vec2 getItemPosition(Items type) const override;
-    void showItemViewLayer(Items type) override;
-    void closeItemViewLayer() override;
-    void loadTexture() override;
+    explicit ItemListLayer(Inventory& inventory) : inventory_(inventory) {}
+    static engine::Ref<ItemListLayer> create(Inventory& inventory) { return engine::make<ItemListLayer>(inventory); }
 
     bool isSlotTouched() const override { return touched_ != nullptr; }
     void setDropOffset(engine::Vec2 offset) override { dropOffset_ = offset; }
@@ -30,6 +21,8 @@ public:
     void hideMenuButton() override { menuButton_->setVisible(false); }
     const engine::Node& menuButton() const override { return *menuButton_; }
 
+    /// Brings the slots' pictures up to date.
+    void loadTexture();
     /// Shakes the morning's phone while its reply waits to be read.
     void vib();
 
@@ -40,8 +33,7 @@ private:
         engine::Vec2 home;
         float homeScale = 1;
 
-        Items item() const { return static_cast<Items>(button->tag()); }
-        bool isLit() const { return picture->opacity() == 255; }
+        /// The tag names the item, for whoever looks for its slot.
         void fill(Items type) const;
         void loadPicture(const std::string& file) const;
         void light(bool lit) const;
@@ -49,11 +41,12 @@ private:
     };
 
     void init() override;
+    void draw(Inventory::Change change, Items item);
     void setItems();
-    /// False when the item has a slot already, or none is free.
-    bool place(Items type);
+    Items itemIn(const Slot& slot) const;
     const Slot* slotOf(Items type) const;
     void select(const Slot& slot);
+    void showItemViewLayer(Items type);
 
     void setupItemBtn(const Slot& slot);
     void showButton(const Slot& slot);
@@ -61,10 +54,11 @@ private:
     void drop(const Slot& slot);
     void fly(const Slot& slot, const engine::Action& move, engine::Callback mix);
 
-    std::array<Slot, SLOT_COUNT> slots_;
+    Inventory& inventory_;
+    Inventory::Subscription drawing_;
+    std::array<Slot, Inventory::SLOT_COUNT> slots_;
     engine::Widget* menuButton_ = nullptr;
     std::weak_ptr<ItemViewLayer> window_;
-    Items currentItem_ = Items::None;
 
     const Slot* touched_ = nullptr;
     bool dragging_ = false;

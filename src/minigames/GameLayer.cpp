@@ -1,5 +1,6 @@
 #include "minigames/GameLayer.h"
 
+#include "core/Inventory.h"
 #include "core/ItemManager.h"
 #include "core/ObjectConstants.h"
 #include "core/SentenceManager.h"
@@ -203,7 +204,7 @@ void GameLayer::storeResult(std::string_view key) {
 }
 
 void GameLayer::warnIfInventoryFull() {
-    if (ItemManager::getInstance()->getCurrentItemCount() == InventoryBar::SLOT_COUNT) {
+    if (ItemManager::getInstance()->getCurrentItemCount() == Inventory::SLOT_COUNT) {
         FrameLayer::createWithText(FrameLayer::FrameType::Ok, sentence(Sentences::InventoryFull),
                                    FrameLayer::fileName::WARNING)
             ->show();

@@ -91,7 +91,8 @@ void GameScene::init() {
     playTime_ = DataManager::getInstance()->getTime();
 
     findNodes(addChild(loadLayout(Constants::GameScene::NAME)));
-    itemListLayer_ = &header_->addChild(cast_.inventoryBar());
+    itemListLayer_ = &header_->addChild(cast_.inventoryBar(inventory()));
+    inventory().setItems();
     bonusListLayer_ = &header_->addChild(cast_.bonusCounter());
     hiddenButtons();
     setupButtons();
@@ -209,9 +210,9 @@ void GameScene::setupTutorial() {
     textures().addSpriteFrames("Tutorial.plist");
     ProgressManager::getInstance()->resetAllData();
     // The bar was filled before the reset, and may hold what an earlier, broken-off tutorial left.
-    itemListLayer_->removeItem(Items::None, false);
+    inventory().setItems();
     addObjectLayer(cast_.tutorialRoom());
-    itemListLayer_->addItem(Items::TutorialBit, false);
+    inventory().addItem(Items::TutorialBit, false);
     leftButton_->setVisible(false);
     rightButton_->setVisible(false);
     itemListLayer_->hideMenuButton();

@@ -12,7 +12,7 @@ public:
 
     /// What the scene shows that is built on top of it. The application fills it in.
     struct Cast {
-        std::function<engine::Ref<InventoryBar>()> inventoryBar;
+        std::function<engine::Ref<InventoryBar>(Inventory&)> inventoryBar;
         std::function<engine::Ref<BonusCounter>()> bonusCounter;
         std::function<engine::Ref<engine::Node>(const Hint&)> hintWindow;
         LayerFactory tutorialRoom;
@@ -64,7 +64,6 @@ public:
     void save() const;
     void resetCounters();
 
-    Inventory& inventory() override { return *itemListLayer_; }
     void onContactBegin(const engine::Contact& contact) override;
     bool canHelpGame() const override;
     void helpGame() override;

@@ -3,11 +3,9 @@
 #include "core/PlayScene.h"
 #include "scene/BaseLayer.h"
 
-/// What the play scene and the close-ups need of the inventory bar.
-class InventoryBar : public BaseLayer, public Inventory {
+/// What the play scene and the close-ups need of the inventory bar, beyond the inventory that it draws.
+class InventoryBar : public BaseLayer {
 public:
-    static constexpr int SLOT_COUNT = 14;
-
     /// From a touch's begin on a filled slot until its drop has been tested.
     virtual bool isSlotTouched() const = 0;
     /// How far a dropped item flies to reach its target.

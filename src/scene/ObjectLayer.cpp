@@ -3,6 +3,7 @@
 #include "core/CsvManager.h"
 #include "core/DownloadManager.h"
 #include "core/GameManager.h"
+#include "core/Inventory.h"
 #include "core/ItemManager.h"
 #include "core/Progress.h"
 #include "core/SentenceManager.h"
@@ -98,7 +99,7 @@ void ObjectLayer::setItemEvent(Items type, Widget& widget, Items required, Callb
             return;
         }
         touchBlock(PICK_UP_TIME);
-        if (!needsItem && items->getCurrentItemCount() == InventoryBar::SLOT_COUNT) {
+        if (!needsItem && items->getCurrentItemCount() == Inventory::SLOT_COUNT) {
             FrameLayer::createWithText(FrameLayer::FrameType::Ok, sentence(Sentences::InventoryFull),
                                        FrameLayer::fileName::WARNING)
                 ->show();

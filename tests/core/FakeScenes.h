@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Items.h"
 #include "core/PlayScene.h"
 #include "core/Records.h"
 #include "core/SceneManager.h"
@@ -9,25 +8,6 @@
 /// A play scene that only notes what it is asked.
 class FakePlayScene : public PlayScene {
 public:
-    class Bar : public Inventory {
-    public:
-        void addItem(Items type, bool) override { added.push_back(type); }
-        void removeItem(Items, bool) override { ++otherCalls; }
-        void setVisible(Items, bool) override { ++otherCalls; }
-        void hidden(bool) override { ++otherCalls; }
-        Items getCurrentItemType() const override { return Items::Mirror; }
-        void resetCurrentItem() override { ++otherCalls; }
-        int getCurrentItemCount() const override { return 1; }
-        engine::Vec2 getItemPosition(Items) const override { return {1, 1}; }
-        void showItemViewLayer(Items) override { ++otherCalls; }
-        void closeItemViewLayer() override { ++otherCalls; }
-        void loadTexture() override { ++otherCalls; }
-
-        std::vector<Items> added;
-        int otherCalls = 0;
-    };
-
-    Inventory& inventory() override { return bar; }
     void showButtons() override { buttonsShown = true; }
     void hiddenButtons() override { buttonsShown = false; }
     void setTouchBlockEnabled(bool) override {}
@@ -36,7 +16,6 @@ public:
     void helpGame() override { ++gameHelped; }
     void showHint(const Hint& hint) override { hints.push_back(hint.getHintId()); }
 
-    Bar bar;
     bool buttonsShown = true;
     bool gameCanHelp = false;
     int gameHelped = 0;

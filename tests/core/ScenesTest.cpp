@@ -28,29 +28,41 @@ protected:
 void useEveryBarOperation() {
     ItemManager& items = *ItemManager::getInstance();
     items.addItem(Items::Mirror);
-    items.removeItem(Items::Mirror);
-    items.setVisible(Items::Mirror, true);
+    items.setVisible(Items::Mirror, false);
     items.hidden(true);
     items.resetCurrentItemType();
     items.showItemViewLayer(Items::Mirror);
     items.closeItemViewLayer();
     items.loadTexture();
+    items.removeItem(Items::Mirror);
 }
 
 } // namespace
 
-TEST_F(Scenes, TheBarIsReachedOnlyWhileThePlaySceneIsCurrent) {
+TEST_F(Scenes, TheInventoryIsReachedOnlyWhileThePlaySceneIsCurrent) {
+    using Change = Inventory::Change;
     int vibrations = 0;
     host::define(host::VIBRATION, [&](float) { ++vibrations; });
     DataManager::getInstance()->saveVibFlg(true);
     useEveryBarOperation();
+    EXPECT_FALSE(got(Items::Mirror));
 
-    const FakePlayScene::Bar& bar = enterPlay().bar;
+    std::vector<std::pair<Change, Items>> told;
+    const Inventory::Subscription watching =
+        enterPlay().inventory().subscribe([&](Change change, Items item) { told.emplace_back(change, item); });
     useEveryBarOperation();
     scenes().sceneWithFade(SceneType::Title);
+    wait(3);
     useEveryBarOperation();
-    EXPECT_EQ(bar.added, std::vector{Items::Mirror});
-    EXPECT_EQ(bar.otherCalls, 7);
+    const std::vector<std::pair<Change, Items>> expected{
+        {Change::Added, Items::Mirror},      {Change::WindowOpened, Items::Mirror},
+        {Change::Visibility, Items::Mirror}, {Change::Visibility, Items::None},
+        {Change::Selection, Items::None},    {Change::WindowOpened, Items::Mirror},
+        {Change::WindowClosed, Items::None}, {Change::Pictures, Items::None},
+        {Change::Refilled, Items::None},
+    };
+    EXPECT_EQ(told, expected);
+    EXPECT_TRUE(used(Items::Mirror));
     EXPECT_EQ(vibrations, 1);
     EXPECT_EQ(ItemManager::getInstance()->getCurrentItemType(), Items::None);
     EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 0);

@@ -20,7 +20,7 @@ bool isCleared() {
 TEST_F(BonusTest, TenthFindEndsTheChapterEvenAcrossAStop) {
     play({Items::Bonus1, Items::Bonus2, Items::Bonus3, Items::Bonus4, Items::Bonus5, Items::Bonus6, Items::Bonus7,
           Items::Bonus8});
-    EXPECT_EQ(bar().getCurrentItemCount(), 0);
+    EXPECT_EQ(inventory().getCurrentItemCount(), 0);
     for (int find = 0; find < 2; ++find) {
         GameScene::current()->getBonusListLayer().addGinger(Items::Bonus10);
         wait(3);
@@ -68,7 +68,7 @@ TEST_F(HintWindowTest, IsCountedAndCoversTheBarUntilClosed) {
     play({Items::Sponge});
     GameScene::current()->showHint(Hint::createWithId("3000"));
     tapSlot(Items::Sponge);
-    EXPECT_EQ(bar().getCurrentItemType(), Items::None);
+    EXPECT_EQ(inventory().getCurrentItemType(), Items::None);
     EXPECT_TRUE(GameManager::getInstance()->isHintViewLayer());
     closeWindow();
     EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());

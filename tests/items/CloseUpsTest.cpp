@@ -10,9 +10,9 @@ using ItemCloseUpTest = ItemsTest;
 
 TEST_F(ItemCloseUpTest, TutorialWindowCannotBeClosedUntilTheScrewdriverIsWhole) {
     play();
-    bar().addItem(Items::TutorialBit, false);
+    inventory().addItem(Items::TutorialBit, false);
     TutorialStep::count = TutorialStep::COMBINING;
-    bar().addItem(Items::TutorialHandle, true);
+    inventory().addItem(Items::TutorialHandle, true);
     wait(0.4f);
     tapSlot(Items::TutorialBit);
     tapSlot(Items::TutorialBit);
@@ -24,13 +24,13 @@ TEST_F(ItemCloseUpTest, TutorialWindowCannotBeClosedUntilTheScrewdriverIsWhole) 
     wait(2);
     EXPECT_EQ(TutorialStep::count, TutorialStep::COMBINING + 1);
     EXPECT_EQ(shown("driver")->opacity(), 255);
-    EXPECT_EQ(bar().getCurrentItemCount(), 1);
+    EXPECT_EQ(inventory().getCurrentItemCount(), 1);
     EXPECT_NE(shown("close"), nullptr);
 }
 
 TEST_F(ItemCloseUpTest, RemoteCutsInBehindBlackAndIsUsedUpByThen) {
     play({Items::Remote, Items::Batteries});
-    bar().removeItem(Items::Batteries, true);
+    inventory().removeItem(Items::Batteries, true);
     CutIns::nightAircon = [] {
         EXPECT_TRUE(used(Items::Remote));
         EXPECT_EQ(GameScene::current()->whiteImage().opacity(), 255);
@@ -48,7 +48,7 @@ TEST_F(ItemCloseUpTest, RemoteCutsInBehindBlackAndIsUsedUpByThen) {
 
 TEST_F(ItemCloseUpTest, RemoteWithoutACutInStillStartsTheAircon) {
     play({Items::Remote, Items::Batteries});
-    bar().removeItem(Items::Batteries, true);
+    inventory().removeItem(Items::Batteries, true);
     lookAt(Items::Remote);
     tap(WINDOW_CENTER);
     wait(4.1f);

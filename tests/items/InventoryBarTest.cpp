@@ -8,12 +8,12 @@ TEST_F(InventoryBarTest, DragBeginsDownwardsOrSidewaysButNotUpwards) {
     const std::pair<Vec2, bool> cases[]{
         {{0, 21}, false}, {{19, -19}, false}, {{0, -21}, true}, {{21, 0}, true}, {{-21, 0}, true}};
     for (const auto& [travel, drags] : cases) {
-        bar().resetCurrentItem();
+        inventory().resetCurrentItem();
         const Node& slot = *slotOf(Items::Spray);
         const Vec2 home = centerOf(slot);
         dragTo(Items::Spray, home + travel);
         EXPECT_EQ(slot.scale(), drags ? 2 : 1) << travel.x << ", " << travel.y;
-        EXPECT_EQ(bar().getCurrentItemType(), drags ? Items::Spray : Items::None);
+        EXPECT_EQ(inventory().getCurrentItemType(), drags ? Items::Spray : Items::None);
         release();
         wait(0.3f);
         EXPECT_EQ(centerOf(slot), home);
@@ -26,13 +26,30 @@ TEST_F(InventoryBarTest, RemovalEndsTheDragAndSendsTheSlotHome) {
     dragTo(Items::Sponge, WINDOW_CENTER);
     ASSERT_TRUE(bar().isSlotTouched());
 
-    bar().removeItem(Items::Sponge, true);
+    inventory().removeItem(Items::Sponge, true);
     EXPECT_FALSE(bar().isSlotTouched());
     move({100, 500});
     release();
     EXPECT_EQ(centerOf(*slotOf(Items::Spray)), home);
     EXPECT_EQ(slotOf(Items::Spray)->scale(), 1);
-    EXPECT_EQ(bar().getCurrentItemType(), Items::None);
+    EXPECT_EQ(inventory().getCurrentItemType(), Items::None);
+}
+
+TEST_F(InventoryBarTest, ARefillPutsTheLightOutSoThatTheNextTapSelectsAgain) {
+    play({Items::Sponge, Items::Spray, Items::Mirror});
+    const auto lit = [](Items item) { return slotOf(item)->child("itemImage").opacity() == 255; };
+    tapSlot(Items::Spray);
+    EXPECT_TRUE(lit(Items::Spray));
+    EXPECT_FALSE(lit(Items::Sponge));
+
+    inventory().removeItem(Items::Mirror, true);
+    EXPECT_FALSE(lit(Items::Spray));
+    EXPECT_EQ(inventory().getCurrentItemType(), Items::Spray);
+    tapSlot(Items::Spray);
+    EXPECT_TRUE(lit(Items::Spray));
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
+    tapSlot(Items::Spray);
+    EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
 }
 
 TEST_F(InventoryBarTest, RemovalRecordsWhatWasGotWhetherOrNotItHasASlot) {
@@ -44,9 +61,9 @@ TEST_F(InventoryBarTest, RemovalRecordsWhatWasGotWhetherOrNotItHasASlot) {
     ASSERT_EQ(slotOf(Items::Lever), nullptr);
     tapSlot(Items::Spray);
 
-    bar().removeItem(Items::Lever, true);
-    bar().removeItem(Items::Hammer, true);
-    EXPECT_EQ(bar().getCurrentItemType(), Items::Spray);
+    inventory().removeItem(Items::Lever, true);
+    inventory().removeItem(Items::Hammer, true);
+    EXPECT_EQ(inventory().getCurrentItemType(), Items::Spray);
     restart();
     EXPECT_TRUE(used(Items::Lever));
     EXPECT_FALSE(used(Items::Hammer));
@@ -59,7 +76,7 @@ TEST_F(InventoryBarTest, RefillSavesNothingAndKeepsTheKettleOnItsHeater) {
     ItemManager::getInstance()->getItem(Items::Spray).obtainItem();
     GameManager::getInstance()->isKettleOnHeater = true;
 
-    bar().removeItem(Items::None, false);
+    inventory().removeItem(Items::None, false);
     EXPECT_NE(slotOf(Items::Spray), nullptr);
     EXPECT_EQ(slotOf(Items::EmptyKettle), nullptr);
     EXPECT_EQ(savedFile("Item.csv"), saved);
@@ -77,7 +94,7 @@ TEST_F(InventoryBarTest, WindowCountsAsOpenThroughASwap) {
     EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
 
     // Here the old window outlives the opening of the new one.
-    bar().closeItemViewLayer();
+    inventory().closeItemViewLayer();
     lookAt(Items::Sponge);
     EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
     closeWindow();
@@ -94,7 +111,7 @@ TEST_F(InventoryBarTest, OnlyThePhonesSlotShakesAndOnlyUntilTheReplyIsRead) {
     wait(3);
     EXPECT_TRUE(slotOf(Items::MorningPhone)->hasActions());
 
-    bar().removeItem(Items::Sponge, true);
+    inventory().removeItem(Items::Sponge, true);
     wait(0.1f);
     EXPECT_TRUE(slotOf(Items::MorningPhone)->hasActions());
     EXPECT_FALSE(slotOf(Items::ToneArm)->hasActions());
@@ -114,11 +131,11 @@ TEST_F(InventoryBarTest, EveryItemHasItsPictureInTheBarAndInItsWindow) {
     const Items all[]{TRESSOLIN_ITEMS(X)};
 #undef X
     for (const Items item : all) {
-        bar().addItem(item, true);
+        inventory().addItem(item, true);
         wait(0.2f);
         EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
-        bar().closeItemViewLayer();
-        bar().removeItem(item, true);
+        inventory().closeItemViewLayer();
+        inventory().removeItem(item, true);
         wait(0.3f);
     }
 }

@@ -66,7 +66,7 @@ Vec2 ItemsTest::centerOf(const Node& node) {
 }
 
 void ItemsTest::lookAt(Items item) {
-    bar().showItemViewLayer(item);
+    inventory().showItemViewLayer(item);
     wait(0.4f);
 }
 

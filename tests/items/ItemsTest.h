@@ -19,6 +19,7 @@ protected:
     void play(const std::vector<Items>& items = {});
 
     static ItemListLayer& bar();
+    static Inventory& inventory() { return GameScene::current()->inventory(); }
     /// The shown slot that holds the item, or null.
     static engine::Node* slotOf(Items item);
     /// The topmost shown node of this name, or null.

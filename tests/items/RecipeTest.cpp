@@ -41,9 +41,9 @@ TEST_F(RecipeTest, EachExchangeReachesTheDiskInOneSave) {
 
     for (const auto& [shown, selected, result] : cases) {
         SCOPED_TRACE(static_cast<int>(result));
-        bar().addItem(shown, false);
+        inventory().addItem(shown, false);
         if (selected != Items::None) {
-            bar().addItem(selected, false);
+            inventory().addItem(selected, false);
             tapSlot(selected);
         }
         lookAt(shown);
@@ -55,7 +55,7 @@ TEST_F(RecipeTest, EachExchangeReachesTheDiskInOneSave) {
         EXPECT_TRUE(used(shown) && (selected == Items::None || used(selected)));
         EXPECT_NE(slotOf(result), nullptr);
         closeWindow();
-        bar().removeItem(result, true);
+        inventory().removeItem(result, true);
         ItemManager::getInstance()->getItem(result).reset();
     }
 }
@@ -68,8 +68,8 @@ TEST_F(RecipeTest, WrongPartnersAndWrongWaysDoNothing) {
     };
     play();
     for (const auto& [shown, selected] : cases) {
-        bar().addItem(shown, false);
-        bar().addItem(selected, false);
+        inventory().addItem(shown, false);
+        inventory().addItem(selected, false);
         lookAt(shown);
         dragTo(selected, WINDOW_CENTER);
         release();
@@ -86,12 +86,12 @@ TEST_F(RecipeTest, HalvesJoinOnceBothAreHeld) {
                        {Items::DiscHalf2, Items::DiscHalf1, Items::DiscHalves}};
     play();
     for (const auto& [first, second, joined] : cases) {
-        bar().addItem(first, true);
+        inventory().addItem(first, true);
         wait(3);
         EXPECT_FALSE(got(joined));
         closeWindow();
 
-        bar().addItem(second, true);
+        inventory().addItem(second, true);
         for (int tenth = 0; tenth < 14; ++tenth) {
             wait(0.1f);
             if (const Node* close = shown("close")) {
@@ -112,5 +112,5 @@ TEST_F(RecipeTest, GlueIsKeptWhileTheMealStillNeedsIt) {
     wait(2);
     EXPECT_TRUE(held(Items::Bowl));
     EXPECT_TRUE(held(Items::DiningGlue));
-    EXPECT_EQ(bar().getCurrentItemType(), Items::DiningGlue);
+    EXPECT_EQ(inventory().getCurrentItemType(), Items::DiningGlue);
 }

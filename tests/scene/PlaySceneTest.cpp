@@ -81,7 +81,7 @@ protected:
         }
         return nullptr;
     }
-    static void hold(Items item) { scene().getItemListLayer().addItem(item, false); }
+    static void hold(Items item) { scene().inventory().addItem(item, false); }
 
     void swipeDown() { drag(MIDDLE, MIDDLE + Vec2{0, -100}); }
     bool memoOpens() {
@@ -199,7 +199,7 @@ TEST_F(PlaySceneTest, TheBarsKeepToTheScreensEdges) {
 }
 
 TEST_F(PlaySceneTest, AFullBarLeavesTheItemLyingUntilASlotIsFree) {
-    for (int slot = 0; slot < InventoryBar::SLOT_COUNT; ++slot) {
+    for (int slot = 0; slot < Inventory::SLOT_COUNT; ++slot) {
         hold(static_cast<Items>(static_cast<int>(Items::Sponge) + slot));
     }
     Probe::setItemEvent(Items::Phone, *push<Probe>().spot);
