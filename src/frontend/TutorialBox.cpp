@@ -17,7 +17,7 @@ void TutorialBox::build() {
     onTap("open", [this] { gate().isUnlocked() ? open() : showNextLayer(gate().lock()); });
     opens<TutorialCorn>("corn");
     // The lesson is counted first, so that the handle's window opens without its close buttons.
-    setItemEvent(Items::TutorialHandle, node("item"), Items::None, [] {
+    setItemEvent(Items::TutorialHandle, node("item"), [] {
         ItemManager::getInstance()->resetCurrentItemType();
         TutorialSentence::present(Sentences::TutorialCombine);
     });

@@ -1,6 +1,5 @@
 #include "minigames/GameLayer.h"
 
-#include "core/Inventory.h"
 #include "core/ItemManager.h"
 #include "core/ObjectConstants.h"
 #include "core/SentenceManager.h"
@@ -201,12 +200,4 @@ void GameLayer::celebrate(float seconds) {
 void GameLayer::storeResult(std::string_view key) {
     store().setBool(key, true);
     store().flush();
-}
-
-void GameLayer::warnIfInventoryFull() {
-    if (ItemManager::getInstance()->getCurrentItemCount() == Inventory::SLOT_COUNT) {
-        FrameLayer::createWithText(FrameLayer::FrameType::Ok, sentence(Sentences::InventoryFull),
-                                   FrameLayer::fileName::WARNING)
-            ->show();
-    }
 }

@@ -46,8 +46,6 @@ protected:
     void celebrate(float seconds);
     /// Stores at once that a level has been won.
     static void storeResult(std::string_view key);
-    /// For a game whose prize the player has to pick up afterwards.
-    static void warnIfInventoryFull();
 
     engine::Widget& base() const { return node("base"); }
     engine::Widget& hintButton() const { return node("hint"); }

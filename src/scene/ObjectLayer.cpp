@@ -89,32 +89,46 @@ void ObjectLayer::showNextLayer(Ref<ObjectLayer> layer) {
     }
 }
 
-void ObjectLayer::setItemEvent(Items type, Widget& widget, Items required, Callback beforeAdding) {
+bool ObjectLayer::warnIfInventoryFull() {
+    if (ItemManager::getInstance()->getCurrentItemCount() != Inventory::SLOT_COUNT) {
+        return false;
+    }
+    FrameLayer::createWithText(FrameLayer::FrameType::Ok, sentence(Sentences::InventoryFull),
+                               FrameLayer::fileName::WARNING)
+        ->show();
+    return true;
+}
+
+bool ObjectLayer::pickUp(Items type) {
+    if (warnIfInventoryFull()) {
+        return false;
+    }
+    ItemManager::getInstance()->addItem(type);
+    return true;
+}
+
+// The bar is asked at the tap, so that a full one leaves the item where it lies.
+void ObjectLayer::setItemEvent(Items type, Widget& widget, Callback beforeAdding) {
     widget.setVisible(!got(type));
     widget.setCascadeOpacity(true);
-    setWidgetEvent(widget, [&widget, type, required, beforeAdding = std::move(beforeAdding)] {
-        ItemManager* items = ItemManager::getInstance();
-        const bool needsItem = required != Items::None;
-        if (got(type) || (needsItem && items->getCurrentItemType() != required)) {
+    setWidgetEvent(widget, [&widget, type, beforeAdding = std::move(beforeAdding)] {
+        if (got(type)) {
             return;
         }
         touchBlock(PICK_UP_TIME);
-        if (!needsItem && items->getCurrentItemCount() == Inventory::SLOT_COUNT) {
-            FrameLayer::createWithText(FrameLayer::FrameType::Ok, sentence(Sentences::InventoryFull),
-                                       FrameLayer::fileName::WARNING)
-                ->show();
+        if (warnIfInventoryFull()) {
             return;
         }
         if (auto* sparkle = dynamic_cast<ParticleSystem*>(widget.findChild("particle"))) {
             sparkle->stopSystem();
         }
         widget.setTouchEnabled(false);
-        widget.run({act::fadeOut(PICK_UP_TIME), act::call([items, type, beforeAdding] {
+        widget.run({act::fadeOut(PICK_UP_TIME), act::call([type, beforeAdding] {
                         const CsvManager::Batch oneSave;
                         if (beforeAdding) {
                             beforeAdding();
                         }
-                        items->addItem(type);
+                        ItemManager::getInstance()->addItem(type);
                     })});
     });
 }

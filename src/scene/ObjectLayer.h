@@ -44,13 +44,17 @@ public:
     void touchMoved(engine::Vec2 point) override { storeTouch(point); }
     void touchEnded(engine::Vec2 point) override { storeTouch(point); }
 
+    /// True when the bar is full, after telling the player so: then a pick-up takes nothing.
+    static bool warnIfInventoryFull();
+    /// Takes the item into the bar, unless it is full. Whether it has been taken.
+    static bool pickUp(Items type);
+
 protected:
     static void touchBlock(float seconds);
     static void showNextLayer(engine::Ref<ObjectLayer> layer);
 
-    /// A tap on the widget takes the item. With `required`, only while that item is selected.
-    static void setItemEvent(Items type, engine::Widget& widget, Items required = Items::None,
-                             engine::Callback beforeAdding = {});
+    /// A tap on the widget picks the item up. It fades out first, and `beforeAdding` shares the item's save.
+    static void setItemEvent(Items type, engine::Widget& widget, engine::Callback beforeAdding = {});
     static void setBonusGameItem(Items location, engine::Widget& widget);
     /// True for a tap. During a drag from the inventory bar, whether the finger is on the widget.
     static bool isFingerOnTarget(const engine::Node& widget);

@@ -1,9 +1,9 @@
 #include "rooms/common/PaintingStash.h"
 
 #include "core/GameManager.h"
-#include "core/ItemManager.h"
 #include "core/Progress.h"
 #include "core/SoundManager.h"
+#include "scene/ObjectLayer.h"
 
 #include <algorithm>
 
@@ -35,11 +35,17 @@ void PaintingStash::pull(TouchPhase phase) {
     const float fingerY = GameManager::getInstance()->touchPoint.y;
     if (phase == TouchPhase::Began) {
         dragOffset_ = spot_.y() - fingerY;
-    } else if (phase == TouchPhase::Moved) {
-        spot_.setY(std::min(fingerY + dragOffset_, HIGHEST_Y));
-        if (spot_.y() < TAKEN_Y) {
+    } else if (phase == TouchPhase::Moved && dragOffset_) {
+        spot_.setY(std::min(fingerY + *dragOffset_, HIGHEST_Y));
+        if (spot_.y() >= TAKEN_Y) {
+            return;
+        }
+        if (ObjectLayer::pickUp(item_)) {
             spot_.setVisible(false);
-            ItemManager::getInstance()->addItem(item_);
+        } else {
+            // A full bar leaves it behind the painting, until another touch tries again.
+            spot_.setY(REST_Y);
+            dragOffset_.reset();
         }
     } else {
         spot_.setY(REST_Y);

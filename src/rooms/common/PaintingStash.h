@@ -3,7 +3,10 @@
 #include "core/Items.h"
 #include "engine/Widget.h"
 
-/// An item tucked behind a painting. It shows once the painting hangs askew, and is taken by pulling it down.
+#include <optional>
+
+/// An item tucked behind a painting. It shows once the painting hangs askew, and is taken by pulling it down, unless
+/// the bar is full.
 class PaintingStash {
 public:
     /// Hides `spot`, which is the item. Both nodes must outlive the stash.
@@ -19,5 +22,6 @@ private:
     engine::Node& painting_;
     engine::Widget& spot_;
     Items item_;
-    float dragOffset_ = 0;
+    /// From the finger to the item, while it is pulled.
+    std::optional<float> dragOffset_;
 };
