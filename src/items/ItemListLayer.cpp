@@ -105,13 +105,13 @@ void ItemListLayer::draw(Inventory::Change change, Items item) {
         break;
     case Change::Visibility:
         if (item != Items::None) {
-            slotOf(item)->button->setVisible(inventory_.isShown(item));
+            show(*slotOf(item));
             break;
         }
         // A mini-game has a bar of its own, which lies under this one.
         menuButton_->parent()->child("board").setVisible(inventory_.isBarShown());
         for (const Slot& slot : slots_) {
-            slot.button->setVisible(itemIn(slot) != Items::None && inventory_.isShown(itemIn(slot)));
+            show(slot);
         }
         break;
     case Change::Pictures:
@@ -130,11 +130,15 @@ void ItemListLayer::draw(Inventory::Change change, Items item) {
 
 void ItemListLayer::setItems() {
     for (const Slot& slot : slots_) {
-        const Items type = itemIn(slot);
-        slot.fill(type);
-        slot.button->setVisible(type != Items::None && inventory_.isShown(type));
+        slot.fill(itemIn(slot));
+        show(slot);
     }
     resetItemPositions();
+}
+
+void ItemListLayer::show(const Slot& slot) const {
+    const Items type = itemIn(slot);
+    slot.button->setVisible(type != Items::None && inventory_.isShown(type));
 }
 
 Items ItemListLayer::itemIn(const Slot& slot) const {

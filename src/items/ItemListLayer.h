@@ -43,6 +43,7 @@ private:
     void init() override;
     void draw(Inventory::Change change, Items item);
     void setItems();
+    void show(const Slot& slot) const;
     Items itemIn(const Slot& slot) const;
     const Slot* slotOf(Items type) const;
     void select(const Slot& slot);
