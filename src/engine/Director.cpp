@@ -106,6 +106,10 @@ Size Director::designSize() const {
     return state_->designSize;
 }
 
+void Director::setLayoutVariant(std::string_view name) {
+    state_->runtime.layoutVariant = name;
+}
+
 void Director::setDefaultFont(std::string_view file) {
     if (const auto path = state_->files.find(file)) {
         state_->runtime.defaultFontPath = *path;

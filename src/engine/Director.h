@@ -46,6 +46,9 @@ public:
     void setDesignResolution(Size size, ResolutionPolicy policy);
     Size designSize() const;
     void setDefaultFont(std::string_view file);
+    /// Layouts loaded from now on place and scale a node as its entry of this name says, where it has one: the
+    /// shape of the device, say.
+    void setLayoutVariant(std::string_view name);
     /// The scene takes over at the end of the step.
     void runScene(Ref<Scene> scene);
     /// Fades the running scene to the colour and the colour to the new scene, `seconds` in all. No input is

@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Runtime.h"
 #include "engine/ScrollView.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ private:
     Ref<Node> build(const Json& json) const {
         Ref<Node> node = json.contains("include") ? include(json["include"]) : create(json);
         readPlace(*node, json);
+        readVariant(*node, json);
         readLook(*node, json);
         const auto* scroll = dynamic_cast<ScrollView*>(node.get());
         addChildren(scroll ? scroll->container() : *node, json);
@@ -106,6 +108,19 @@ private:
         node.position_ = json.value("position", node.position_);
         node.scale_ = json.value("scale", node.scale_);
         node.rotation_ = json.value("rotation", node.rotation_);
+    }
+
+    // Moved as the code would move it, so that the numbers come out the same to the last bit.
+    static void readVariant(Node& node, const Json& json) {
+        const std::string& name = runtime().layoutVariant;
+        if (name.empty() || !json.contains("variants") || !json["variants"].contains(name)) {
+            return;
+        }
+        const Json& variant = json["variants"][name];
+        node.position_.x = variant.value("x", node.position_.x);
+        node.position_.y = variant.value("y", node.position_.y);
+        node.position_ = node.position_ + variant.value("move", Vec2{});
+        node.scale_ = variant.value("scale", node.scale_);
     }
 
     static void readLook(Node& node, const Json& json) {

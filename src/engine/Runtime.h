@@ -20,6 +20,8 @@ struct Runtime {
     Scheduler scheduler;
     InputDispatcher input;
     std::string defaultFontPath;
+    /// The entry of a layout's node that places it on this device; none when empty.
+    std::string layoutVariant;
     std::vector<std::weak_ptr<Text>> uncheckedTexts;
     /// Particles have their own seeds, so that an effect never changes the game's random numbers.
     std::uint32_t nextParticleSeed = 0;

@@ -101,6 +101,17 @@ TEST_F(BakerTest, LaysOutNodesWhereTheirArtIs) {
     EXPECT_NE(baked("archives/texture.zip").find("texture/Desk 4.jpg"), std::string::npos);
 }
 
+TEST_F(BakerTest, WritesHowANodeStandsOnEachDevice) {
+    write("screens/Desk.svg", closeUp(R"svg(
+        <rect data-name="pad" data-kind="area" width="10" height="10"
+              data-phone="scale 0.9 move 0 10" data-tablet="y 642.5 scale 0.8 0.7 x -4"/>)svg"));
+    ASSERT_EQ(run(), 1);
+    const Json pad = Json::parse(baked("res/ObjectLayers/Desk.csb"))["children"][0]["children"][0];
+    EXPECT_EQ(pad["variants"], Json::parse(R"({"phone": {"scale": [0.9, 0.9], "move": [0, 10]},
+                                                "tablet": {"x": -4, "y": 642.5, "scale": [0.8, 0.7]}})"));
+    EXPECT_FALSE(Json::parse(baked("res/ObjectLayers/Desk.csb"))["children"][0].contains("variants"));
+}
+
 TEST_F(BakerTest, CutNodesKeepTheirSurroundings) {
     write("screens/Desk.svg", R"svg(<svg viewBox="0 0 400 400" data-light="#dusk" fill="#0f0">
         <clipPath id="left"><rect width="120" height="400"/></clipPath>
@@ -137,6 +148,8 @@ TEST_F(BakerTest, ReportsEveryBrokenSourceAndBakesTheRest) {
         {"screens/Value.svg", closeUp(R"(<g data-name="a" data-kind="slider"/>)"), "slider"},
         {"screens/Picture.svg", closeUp(R"(<use href="#tile" data-name="a" data-picture="lost.png"/>)"), "lost.png"},
         {"screens/Include.svg", closeUp(R"(<g data-name="a" data-include="Attic"/>)"), "Attic"},
+        {"screens/Turn.svg", closeUp(R"(<g data-name="a" data-tablet="turn 90"/>)"), "data-tablet"},
+        {"screens/Move.svg", closeUp(R"(<g data-name="a" data-phone="move 10"/>)"), "data-phone"},
         {"screens/twice/Good.svg", closeUp(""), "screens/Good.svg"},
         {"props/twice.svg", R"(<svg><g id="tile"/></svg>)", "props/props.svg"},
         {"sheets/Sheet.txt", "Nowhere", "Nowhere"}};

@@ -149,6 +149,27 @@ TEST_F(Look, LayoutsIncludeOthersAndNameWhatIsMissing) {
     EXPECT_TRUE(errorOf([] { loadLayout("Broken.csb"); }).starts_with("broken layout Broken.csb"));
 }
 
+TEST_F(Look, ALayoutPlacesANodeAsTheDevicesEntrySays) {
+    put("Pad.csb", R"({"children": [{"name": "pad", "size": [10, 10], "position": [100, 200], "scale": [0.5, 0.5],
+        "variants": {"tablet": {"y": 642.5, "scale": [0.8, 0.8]}, "phone": {"move": [0, 10]}}}]})");
+    put("Desk.csb", R"({"children": [{"name": "desk", "include": "Pad.csb", "position": [1, 2],
+        "variants": {"tablet": {"move": [3, 4]}}}]})");
+    struct Case {
+        const char* variant;
+        Vec2 pad;
+        float scale;
+        Vec2 desk;
+    };
+    for (const Case& device : {Case{"", {100, 200}, 0.5f, {1, 2}}, Case{"phone", {100, 210}, 0.5f, {1, 2}},
+                               Case{"tablet", {100, 642.5f}, 0.8f, {4, 6}}, Case{"watch", {100, 200}, 0.5f, {1, 2}}}) {
+        game->setLayoutVariant(device.variant);
+        const Ref<Node> pad = loadLayout("Pad.csb");
+        EXPECT_EQ(pad->child("pad").position(), device.pad) << device.variant;
+        EXPECT_EQ(pad->child("pad").scale(), device.scale) << device.variant;
+        EXPECT_EQ(loadLayout("Desk.csb")->child("desk").position(), device.desk) << device.variant;
+    }
+}
+
 TEST_F(Look, TextWrapsByItsScript) {
     const std::pair<const char*, Strings> cases[] = {
         {"a hot spring", {"a hot", "sprin", "g"}},

@@ -3,6 +3,7 @@
 #include "baker/Drawing.h"
 
 #include <array>
+#include <map>
 #include <optional>
 
 namespace baker {
@@ -19,6 +20,13 @@ struct Text {
 };
 
 // A widget. Its box and its art are in the screen's SVG coordinates, whatever its parent.
+// How a node stands on another device: a position in the parent's space, a move, a scale.
+struct Variant {
+    std::optional<double> x, y;
+    Point move{0, 0};
+    std::optional<Point> scale;
+};
+
 struct Node {
     std::string name;
     std::string kind = "image";
@@ -41,6 +49,8 @@ struct Node {
     std::vector<double> slice;
     Cutout art;
     std::string picture, pressed, disabled, effect, include;
+    // By the device's name: "phone", "tablet".
+    std::map<std::string, Variant> variants;
     std::vector<Node> children;
 
     // The lower left corner of the box, where the children's space begins.

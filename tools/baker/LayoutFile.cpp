@@ -30,6 +30,23 @@ Json textJson(const Text& text) {
     return json;
 }
 
+Json variantJson(const Variant& variant) {
+    Json json = Json::object();
+    if (variant.x) {
+        json["x"] = *variant.x;
+    }
+    if (variant.y) {
+        json["y"] = *variant.y;
+    }
+    if (variant.move != Point{0, 0}) {
+        json["move"] = tidy({variant.move.x, variant.move.y});
+    }
+    if (variant.scale) {
+        json["scale"] = tidy({variant.scale->x, variant.scale->y});
+    }
+    return json;
+}
+
 struct Writer {
     const std::string& screen;
     std::map<std::string, std::string>& pictures;
@@ -114,6 +131,9 @@ struct Writer {
                 json["picture"]["rect"] =
                     tidy({art.x - node.box.x, node.box.bottom() - art.bottom(), art.width, art.height});
             }
+        }
+        for (const auto& [device, variant] : node.variants) {
+            json["variants"][device] = variantJson(variant);
         }
         if (!node.children.empty()) {
             json["children"] = childrenOf(node);

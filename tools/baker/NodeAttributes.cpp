@@ -2,6 +2,8 @@
 
 #include "baker/Support.h"
 
+#include <cctype>
+
 namespace baker {
 namespace {
 
@@ -81,13 +83,45 @@ std::vector<double> readSlice(Element element) {
     return slice;
 }
 
+// Words, each followed by its numbers: "y 642.5", "move 0 30", "scale 0.9 move 0 10".
+Variant readVariant(Element element, const char* name) {
+    constexpr const char* WORDS = "made of x, y, move and scale, each with its numbers";
+    const std::vector<std::string> words = split(element.attribute(name).value());
+    Variant variant;
+    for (std::size_t at = 0; at < words.size();) {
+        const std::string& word = words[at++];
+        std::vector<double> numbers;
+        for (; at < words.size() && !std::isalpha(static_cast<unsigned char>(words[at][0])); ++at) {
+            numbers.push_back(parseNumbers(words[at]).at(0));
+        }
+        const auto expect = [&](std::size_t least, std::size_t most) {
+            if (numbers.size() < least || numbers.size() > most) {
+                reject(element, name, WORDS);
+            }
+        };
+        if (word == "x" || word == "y") {
+            expect(1, 1);
+            (word == "x" ? variant.x : variant.y) = numbers[0];
+        } else if (word == "move") {
+            expect(2, 2);
+            variant.move = {numbers[0], numbers[1]};
+        } else if (word == "scale") {
+            expect(1, 2);
+            variant.scale = Point{numbers.front(), numbers.back()};
+        } else {
+            reject(element, name, WORDS);
+        }
+    }
+    return variant;
+}
+
 } // namespace
 
 void checkAttributeNames(Element element) {
     static const std::set<std::string_view> ofNodes{
-        "name",     "kind",      "is",    "box",     "anchor", "pivot",   "x",      "y",       "scale",
-        "rotation", "opacity",   "tint",  "tag",     "z",      "picture", "slice",  "pressed", "disabled",
-        "text",     "font-size", "color", "outline", "align",  "valign",  "effect", "include", "strips"};
+        "name",    "kind",    "is",    "box",    "anchor",  "pivot",   "x",       "y",        "scale", "rotation",
+        "opacity", "tint",    "tag",   "z",      "picture", "slice",   "pressed", "disabled", "text",  "font-size",
+        "color",   "outline", "align", "valign", "effect",  "include", "strips",  "phone",    "tablet"};
     for (const auto attribute : element.attributes()) {
         const std::string name = attribute.name();
         if (!name.starts_with("data-") || name == "data-light" || name == "data-file") {
@@ -155,6 +189,12 @@ Node readNode(Element element) {
     node.disabled = element.attribute("data-disabled").value();
     node.effect = element.attribute("data-effect").value();
     node.include = element.attribute("data-include").value();
+    for (const char* device : {"phone", "tablet"}) {
+        const std::string name = std::string("data-") + device;
+        if (element.attribute(name.c_str())) {
+            node.variants[device] = readVariant(element, name.c_str());
+        }
+    }
     return node;
 }
 
