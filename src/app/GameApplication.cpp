@@ -14,7 +14,10 @@
 using namespace engine;
 
 void GameApplication::applicationDidFinishLaunching() {
-    if (NativeLauncher::isTablet()) {
+    // The screens' layouts say how they stand on each, so that no screen asks again.
+    const bool tablet = NativeLauncher::isTablet();
+    director().setLayoutVariant(tablet ? "tablet" : "phone");
+    if (tablet) {
         director().setDesignResolution({640, 1065}, ResolutionPolicy::ShowAll);
     } else {
         director().setDesignResolution({640, 1385}, ResolutionPolicy::NoBorder);

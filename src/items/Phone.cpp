@@ -51,9 +51,6 @@ char upper(char letter) {
 void Phone::build() {
     addOverlay(LAYER_NAME);
     screen_ = &part("Phone");
-    if (NativeLauncher::isTablet()) {
-        screen_->setScale(0.75f);
-    }
 }
 
 void Phone::tap() {
@@ -116,9 +113,6 @@ void Phone::setup() {
     for (int number = 1; number <= std::ssize(PASSWORD); ++number) {
         auto& dot = lock.child<Widget>(std::to_string(number));
         dot.setTag(number);
-        if (NativeLauncher::isTablet()) {
-            dot.setY(dot.y() + 30);
-        }
         retractBar(dot);
         setupButton(dot);
         dots_.push_back(&dot);

@@ -44,6 +44,7 @@ void GameTest::restart(engine::Language language) {
     backend_.emplace(engine::Size{640, 1385}, language);
     director_.emplace(*backend_, engine::Director::Setup{.contentRoot = CONTENT_DIR, .writableFolder = folder_});
     director_->setDesignResolution({640, 1385}, engine::ResolutionPolicy::NoBorder);
+    director_->setLayoutVariant("phone");
     for (const std::string& folder : Constants::SearchPath::LIST) {
         engine::files().addSearchPath(folder);
     }

@@ -1,6 +1,5 @@
 #include "rooms/common/Telephone.h"
 
-#include "host/NativeLauncher.h"
 #include "scene/GameScene.h"
 
 using namespace engine;
@@ -28,14 +27,6 @@ void Telephone::build() {
             setupTelButton(key);
         }
     });
-
-    Widget& keypad = node("phone");
-    if (NativeLauncher::isTablet()) {
-        keypad.setScale(0.8f);
-    } else {
-        keypad.setScale(0.9f);
-        keypad.setY(keypad.y() + 10);
-    }
 }
 
 void Telephone::loadLayer() {

@@ -1,15 +1,10 @@
 #include "rooms/views01_04/Bonsai1.h"
 
-#include "host/NativeLauncher.h"
-
 using namespace engine;
 
 void Bonsai1::build() {
     offers(Items::Screwdriver, "item");
     accepts(Items::Scissors, "touch", [this] { cut(); });
-    if (NativeLauncher::isTablet()) {
-        front().setY(front().y() + 20);
-    }
 }
 
 void Bonsai1::loadLayer() {

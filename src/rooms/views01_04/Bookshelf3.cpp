@@ -1,15 +1,10 @@
 #include "rooms/views01_04/Bookshelf3.h"
 
-#include "host/NativeLauncher.h"
-
 void Bookshelf3::build() {
     Bookshelf::build();
     offers(Items::Disc, "item");
     hide("item");
     onTap("touch", [this] { open(); });
-    if (NativeLauncher::isTablet()) {
-        front().setY(642.5f);
-    }
 }
 
 void Bookshelf3::loadLayer() {
