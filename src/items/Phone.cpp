@@ -110,13 +110,19 @@ void Phone::setup() {
     Node& lock = screen_->child(LOCK);
     lock.setVisible(true);
     prompt(Sentences::TracePattern);
+    std::vector<Vec2> places;
     for (int number = 1; number <= std::ssize(PASSWORD); ++number) {
         auto& dot = lock.child<Widget>(std::to_string(number));
         dot.setTag(number);
         retractBar(dot);
         setupButton(dot);
         dots_.push_back(&dot);
+        places.push_back(dot.position());
     }
+    lock_.emplace(std::move(places),
+                  std::vector<PatternLock::Pattern>{{PASSWORD.begin(), PASSWORD.end()},
+                                                    {PASSWORD_REVERS.begin(), PASSWORD_REVERS.end()}},
+                  DOT_REACH, TRACE_AREA);
     log("setup");
 }
 
@@ -126,7 +132,7 @@ void Phone::setupButton(Widget& dot) {
         if (phase == TouchPhase::Began) {
             log("began");
             join(dot);
-        } else if (trace_.empty()) {
+        } else if (getPatternCount() == 0) {
             // The trace was judged while the finger was still down.
         } else if (phase == TouchPhase::Moved) {
             traceTo(screen_->toWorld().inverse().apply(touch.location));
@@ -141,39 +147,37 @@ void Phone::join(Widget& dot) {
     dot.child(RING).run(act::fadeIn(0.2f));
     dot.child(BAR).setOpacity(255);
     retractBar(dot);
-    trace_.push_back(&dot);
+    lock_->join(dot.tag());
 }
 
 void Phone::traceTo(Vec2 finger) {
     log("moved");
     log("x = %f y = %f", static_cast<double>(finger.x), static_cast<double>(finger.y));
     Widget* next = getNextButton(finger);
-    stretchBar(*trace_.back(), next ? next->position() : finger);
+    stretchBar(currentDot(), next ? next->position() : finger);
     if (next) {
         join(*next);
     }
-    if (isPatternRight()) {
+    switch (lock_->judge(finger)) {
+    case PatternLock::Verdict::Right:
         unlock();
-    } else if (getPatternCount() == PASSWORD.size() || !TRACE_AREA.contains(finger)) {
+        break;
+    case PatternLock::Verdict::Wrong:
         showErrorMessage();
+        break;
+    case PatternLock::Verdict::Tracing:
+        break;
     }
 }
 
 Widget* Phone::getNextButton(Vec2 finger) const {
-    const auto found = std::ranges::find_if(dots_, [&](const Widget* dot) {
-        return std::ranges::count(trace_, dot) == 0 && (dot->position() - finger).length() < DOT_REACH;
-    });
-    return found == dots_.end() ? nullptr : *found;
-}
-
-bool Phone::isPatternRight() const {
-    return std::ranges::equal(trace_, PASSWORD, {}, &Node::tag) ||
-           std::ranges::equal(trace_, PASSWORD_REVERS, {}, &Node::tag);
+    const std::optional<int> dot = lock_->nextDot(finger);
+    return dot ? dots_.at(static_cast<std::size_t>(*dot - 1)) : nullptr;
 }
 
 void Phone::endTrace() {
-    retractBar(*trace_.back());
-    trace_.clear();
+    retractBar(currentDot());
+    lock_->clear();
 }
 
 void Phone::unlock() {

@@ -2,10 +2,12 @@
 
 #include "engine/EditBox.h"
 #include "items/ItemLayer.h"
+#include "items/PatternLock.h"
 
 #include <Answers.h>
 
 #include <algorithm>
+#include <optional>
 
 enum class Sentences;
 
@@ -47,8 +49,8 @@ private:
     void join(engine::Widget& dot);
     void traceTo(engine::Vec2 finger);
     engine::Widget* getNextButton(engine::Vec2 finger) const;
-    std::size_t getPatternCount() const { return trace_.size(); }
-    bool isPatternRight() const;
+    std::size_t getPatternCount() const { return lock_ ? lock_->trace().size() : 0; }
+    engine::Widget& currentDot() const { return *dots_.at(static_cast<std::size_t>(lock_->trace().back() - 1)); }
     void endTrace();
     void unlock();
     void showErrorMessage();
@@ -60,7 +62,8 @@ private:
     void editBoxReturn(engine::EditBox& box) override;
 
     engine::Node* screen_ = nullptr;
+    /// In the order of their numbers, which are their tags.
     std::vector<engine::Widget*> dots_;
-    /// The dots joined so far; empty while no trace runs.
-    std::vector<engine::Widget*> trace_;
+    /// Its rules, and the dots joined so far; made by setup().
+    std::optional<PatternLock> lock_;
 };
