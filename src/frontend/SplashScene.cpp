@@ -6,7 +6,6 @@
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "host/NativeLauncher.h"
 
 using namespace engine;
 
@@ -14,9 +13,6 @@ SplashScene::SplashScene() : FrontEndScene(Constants::SplashScene::NAME), icon_(
 
 void SplashScene::init() {
     after(2, [this] { scheduleUpdate(); });
-    if (NativeLauncher::isTablet()) {
-        icon_.setScale(0.0968f);
-    }
 }
 
 void SplashScene::update(float /*seconds*/) {

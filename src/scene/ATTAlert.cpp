@@ -20,11 +20,6 @@ Ref<ATTAlert> ATTAlert::create() {
 }
 
 void ATTAlert::init() {
-    if (NativeLauncher::isTablet()) {
-        button_.setY(button_.y() + 37);
-        str1_.setY(str1_.y() + 15);
-        str2_.setY(str2_.y() + 15);
-    }
     if (!Dialog::isJapanese()) {
         loadPictures(backend().language() == Language::Korean ? "ko" : "en");
     }

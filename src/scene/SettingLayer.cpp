@@ -42,7 +42,6 @@ void SettingLayer::init() {
     });
 
     Node& panel = root.child("panel");
-    panel.setScale(NativeLauncher::isTablet() ? 0.8f : 1);
     setupButton(panel.child<Widget>(Names::BGM), Sentences::Music);
     setupButton(panel.child<Widget>(Names::SE), Sentences::Effects);
     setupButton(panel.child<Widget>(VIB), Sentences::Vibration);

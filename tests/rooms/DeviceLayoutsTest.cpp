@@ -11,40 +11,45 @@ using DeviceLayoutsTest = GameTest;
 // Where a screen stands otherwise on one device, its layout says so; these are the numbers that the game has always
 // used, and each screen that follows the pattern shows them.
 TEST_F(DeviceLayoutsTest, ScreensMoveAndScaleForTheDevice) {
+    // As drawn, unless it says otherwise.
+    struct Stand {
+        Vec2 move;
+        std::optional<float> scale;
+        std::optional<float> y;
+    };
     struct Case {
         const char* layout;
         const char* node;
-        const char* device;
-        Vec2 move;
-        float scale = 1;
-        std::optional<float> y;
+        Stand phone;
+        Stand tablet;
     };
     const Case cases[] = {
-        {"Bonsai1.csb", "front", "tablet", {0, 20}},
-        {"Bonsai1.csb", "front", "phone", {}},
-        {"Bookshelf3.csb", "front", "tablet", {}, 1, 642.5f},
-        {"Bookshelf3.csb", "front", "phone", {}},
-        {"BedLeftTelephone3.csb", "front/phone", "tablet", {}, 0.8f},
-        {"BedLeftTelephone3.csb", "front/phone", "phone", {0, 10}, 0.9f},
-        {"Phone.csb", "Phone", "tablet", {}, 0.75f},
-        {"Phone.csb", "Phone", "phone", {}},
-        {"Phone.csb", "Phone/lock_disp/1", "tablet", {0, 30}},
-        {"Phone.csb", "Phone/lock_disp/5", "tablet", {0, 30}},
-        {"Phone.csb", "Phone/lock_disp/9", "tablet", {0, 30}},
-        {"Phone.csb", "Phone/lock_disp/9", "phone", {}},
+        {"Bonsai1.csb", "front", {}, {{0, 20}}},
+        {"Bookshelf3.csb", "front", {}, {{}, {}, 642.5f}},
+        {"BedLeftTelephone3.csb", "front/phone", {{0, 10}, 0.9f}, {{}, 0.8f}},
+        {"Phone.csb", "Phone", {}, {{}, 0.75f}},
+        {"Phone.csb", "Phone/lock_disp/1", {}, {{0, 30}}},
+        {"Phone.csb", "Phone/lock_disp/5", {}, {{0, 30}}},
+        {"Phone.csb", "Phone/lock_disp/9", {}, {{0, 30}}},
+        {"SplashScene.csb", "icon", {}, {{}, 0.0968f}},
+        {"SettingLayer.csb", "panel", {}, {{}, 0.8f}},
+        {"ATTAlert.csb", "frame/button", {}, {{0, 37}}},
+        {"ATTAlert.csb", "frame/str1", {}, {{0, 15}}},
+        {"ATTAlert.csb", "frame/str2", {}, {{0, 15}}},
     };
     for (const Case& test : cases) {
         director().setLayoutVariant("");
         const Ref<Node> plain = loadLayout(test.layout);
         const Node& drawn = plain->child(test.node);
-        director().setLayoutVariant(test.device);
-        const Ref<Node> fitted = loadLayout(test.layout);
-        const Node& onDevice = fitted->child(test.node);
-        const std::string what = std::string(test.layout) + ' ' + test.node + " on the " + test.device;
-        EXPECT_EQ(drawn.scale(), 1) << what;
-        EXPECT_EQ(onDevice.scale(), test.scale) << what;
-        EXPECT_EQ(onDevice.scaleY(), test.scale) << what;
-        EXPECT_EQ(onDevice.x(), drawn.x() + test.move.x) << what;
-        EXPECT_EQ(onDevice.y(), test.y.value_or(drawn.y() + test.move.y)) << what;
+        for (const auto& [device, stand] : {std::pair{"phone", test.phone}, {"tablet", test.tablet}}) {
+            director().setLayoutVariant(device);
+            const Ref<Node> fitted = loadLayout(test.layout);
+            const Node& onDevice = fitted->child(test.node);
+            const std::string what = std::string(test.layout) + ' ' + test.node + " on the " + device;
+            EXPECT_EQ(onDevice.scale(), stand.scale.value_or(drawn.scale())) << what;
+            EXPECT_EQ(onDevice.scaleY(), stand.scale.value_or(drawn.scaleY())) << what;
+            EXPECT_EQ(onDevice.x(), drawn.x() + stand.move.x) << what;
+            EXPECT_EQ(onDevice.y(), stand.y.value_or(drawn.y() + stand.move.y)) << what;
+        }
     }
 }
