@@ -20,6 +20,11 @@ std::string writableFolder(const std::string& folder) {
     return fs::canonical(folder).string();
 }
 
+/// What the view leaves out of the design height, above and below.
+float frameOutOf(engine::Size view) {
+    return (DesktopHost::FULL_VIEW.height - view.height * DesktopHost::FULL_VIEW.width / view.width) / 2;
+}
+
 } // namespace
 
 std::string DesktopHost::contentRoot() {
@@ -41,11 +46,9 @@ engine::DesktopBackend::Options DesktopHost::windowOptions(bool tablet, engine::
 }
 
 DesktopHost::DesktopHost(engine::Backend& backend, const Options& options) {
-    host::define(host::IS_TABLET, [tablet = options.tablet] { return tablet; });
-    host::define(host::GET_FRAME_OUT_HEIGHT, [&backend] {
-        const auto view = backend.viewSize();
-        return (FULL_VIEW.height - view.height * FULL_VIEW.width / view.width) / 2;
-    });
+    // The window's shape is the device's: only the tablet's is wider than 9:16.
+    host::define(host::IS_TABLET, [&backend] { return frameOutOf(backend.viewSize()) > frameOutOf(PHONE_VIEW); });
+    host::define(host::GET_FRAME_OUT_HEIGHT, [&backend] { return frameOutOf(backend.viewSize()); });
     host::define(host::JUMP_URL, [open = options.openInBrowser](const std::string& link) {
         if (open && (link.starts_with("http://") || link.starts_with("https://"))) {
             open(link);

@@ -9,7 +9,6 @@ public:
     struct Options {
         std::string dataFolder;
         std::uint32_t seed = 0;
-        bool tablet = false;
         std::function<void(const std::string&)> openInBrowser;
     };
 
@@ -20,6 +19,7 @@ public:
 
     /// Beside the executable's folder. Throws an Error when it is not there.
     static std::string contentRoot();
+    /// The window's shape tells the game whether it runs as a tablet, and what the screen leaves out.
     static engine::DesktopBackend::Options windowOptions(bool tablet, engine::Language language);
 
     /// Throws an Error when the data folder cannot be written. The game is not launched yet.

@@ -70,7 +70,6 @@ void play(const Options& options) {
     DesktopHost host(backend, {
                                   .dataFolder = options.dataFolder.empty() ? userDataFolder() : options.dataFolder,
                                   .seed = std::random_device()(),
-                                  .tablet = options.tablet,
                                   .openInBrowser = engine::DesktopBackend::openInBrowser,
                               });
     host.application().applicationDidFinishLaunching();

@@ -12,10 +12,11 @@ using engine::Language;
 TEST(DesktopHost, AnswersFromItsView) {
     for (const auto& [view, frameOut] : {std::pair{DesktopHost::PHONE_VIEW, 124.5f},
                                          {DesktopHost::FULL_VIEW, 0.0f},
+                                         {engine::Size{640, 1200}, 92.5f},
                                          {DesktopHost::TABLET_VIEW, 160.0f}}) {
         const bool tablet = view == DesktopHost::TABLET_VIEW;
         engine::HeadlessBackend backend(view);
-        const DesktopHost host(backend, {.dataFolder = "data", .tablet = tablet});
+        const DesktopHost host(backend, {.dataFolder = "data"});
         EXPECT_EQ(NativeLauncher::getFrameOutHeight(), frameOut);
         EXPECT_EQ(NativeLauncher::isTablet(), tablet);
     }

@@ -21,7 +21,7 @@ Game::Game(const Device& device, std::unique_ptr<engine::CommonBackend> backend)
     : verbose_(device.verbose), listener_(device.listener), backend_(std::move(backend)) {
     previousSink_ = engine::setLogSink([this](auto level, const auto& message) { onLog(level, message); });
     try {
-        host_.emplace(*backend_, DesktopHost::Options{device.dataFolder, device.seed, device.tablet});
+        host_.emplace(*backend_, DesktopHost::Options{device.dataFolder, device.seed});
     } catch (...) {
         engine::setLogSink(previousSink_);
         throw;

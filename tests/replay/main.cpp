@@ -17,7 +17,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember({"en", "ja", "ko", "zh", "zh-Hans", "zh-Hant"}));
     command.add_flag("--tablet", device.tablet, "Play as a tablet");
     command.add_option("--frame-out", device.frameOut, "What a phone cuts off above and below; 0 shows everything")
-        ->check(CLI::Range(0.0f, 160.0f))
+        ->check(CLI::Range(0.0f, 124.5f))
         ->capture_default_str();
     command.add_option("--data-dir", device.dataFolder, "The saved game's folder (default: a fresh temporary one)");
     command.add_option("--seed", device.seed, "The seed of the random numbers");
