@@ -42,6 +42,8 @@ struct Node {
     Cutout art;
     std::string picture, pressed, disabled, effect, include;
     std::vector<Node> children;
+    // A marker: a hidden, empty node whose name is "owner.word" and which holds one value for its owner's code.
+    std::string marks;
 
     // The lower left corner of the box, where the children's space begins.
     Point origin() const { return {box.x, box.bottom()}; }
