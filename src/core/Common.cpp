@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <numbers>
 #include <sstream>
 
 namespace Ombrik::Common {
@@ -63,11 +62,9 @@ int stoi(std::string_view text) {
     return number;
 }
 
+// Something drawn pointing down, turned to point from b to a.
 float getAngle(engine::Vec2 a, engine::Vec2 b) {
-    constexpr auto DEGREES_PER_RADIAN = static_cast<float>(180 / std::numbers::pi);
-    const engine::Vec2 direction = a - b;
-    const float angle = -std::atan2(direction.y, direction.x) * DEGREES_PER_RADIAN - 90;
-    return angle < 0 ? angle + 360 : angle;
+    return engine::rotationAlong(a - b, 90);
 }
 
 } // namespace Ombrik::Common

@@ -69,4 +69,11 @@ float radians(float degrees) {
     return degrees * (std::numbers::pi_v<float> / 180);
 }
 
+// The arithmetic is that of the crank and the record player, which it must repeat to the last bit.
+float rotationAlong(Vec2 direction, float rest) {
+    constexpr auto DEGREES_PER_RADIAN = static_cast<float>(180 / std::numbers::pi);
+    const float angle = -std::atan2(direction.y, direction.x) * DEGREES_PER_RADIAN - rest;
+    return angle < 0 ? angle + 360 : angle;
+}
+
 } // namespace engine

@@ -78,6 +78,9 @@ Opacity mix(Opacity from, Opacity to, float progress);
 /// The product of two bytes that stand for 0 to 1.
 std::uint8_t modulate(std::uint8_t a, std::uint8_t b);
 float radians(float degrees);
+/// The rotation, clockwise in degrees and in [0, 360), that turns a picture drawn pointing `rest` degrees clockwise
+/// from the right so that it points along `direction`. Rotation 0 of a picture drawn pointing right points it right.
+float rotationAlong(Vec2 direction, float rest = 0);
 
 inline constexpr Color WHITE{255, 255, 255};
 inline constexpr Color BLACK{0, 0, 0};

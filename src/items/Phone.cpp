@@ -101,9 +101,9 @@ void Phone::showStatusBar() {
 
 // The pattern lock.
 
+// A bar drawn pointing right, turned to point from a to b.
 float Phone::getAngle(Vec2 a, Vec2 b) {
-    const float angle = std::atan2(a.y - b.y, b.x - a.x) / radians(1);
-    return angle < 0 ? angle + 360 : angle;
+    return rotationAlong(b - a);
 }
 
 void Phone::setup() {

@@ -167,6 +167,41 @@ TEST_F(BakerTest, ReportsEveryBrokenSourceAndBakesTheRest) {
     }
 }
 
+TEST_F(BakerTest, MarkersAreHiddenValuesThatTheirOwnersStartBetween) {
+    write("screens/Mill.svg", closeUp(R"svg(
+        <g data-name="drawer" data-y="-10"><use href="#tile" y="600"/></g>
+        <rect data-name="drawer.shut" data-kind="marker" data-y="-10"/>
+        <rect data-name="drawer.out" data-kind="marker" data-y="-90"/>
+        <rect data-name="drawer.tilt" data-kind="marker" data-rotation="20"/>)svg"));
+    ASSERT_EQ(run(), 1);
+    const Json nodes = Json::parse(baked("res/ObjectLayers/Mill.csb"))["children"][0]["children"];
+    const auto named = [&](const std::string& name) {
+        return *std::ranges::find_if(nodes, [&](const Json& node) { return node.value("name", "") == name; });
+    };
+    EXPECT_EQ(named("drawer.shut"), Json::parse(R"({"name": "drawer.shut", "kind": "node", "hidden": true,
+        "size": [0, 0], "anchor": [0.5, 0.5], "position": [0, -10]})"));
+    EXPECT_EQ(named("drawer.out")["position"][1], -90);
+    EXPECT_EQ(named("drawer.tilt")["rotation"], 20);
+
+    const std::array<std::string, 2> cases[]{
+        {R"(<use data-name="a.b" data-kind="marker" href="#tile" data-y="1"/>)", "a marker is a <rect>"},
+        {R"(<rect data-name="ab" data-kind="marker" data-y="1"/>)", "owner.word"},
+        {R"(<rect data-name="a.b" data-kind="marker"/>)", "owner.word"},
+        {R"(<rect data-name="a.b" data-kind="marker" data-y="1" data-x="2"/>)", "nothing else"},
+        {R"(<rect data-name="a.b" data-kind="marker" data-is="touchable" data-y="1"/>)", "nothing else"},
+        {R"(<rect data-name="lid.b" data-kind="marker" data-y="1"/>)", "no \"lid\" beside it"},
+        {R"(<rect data-name="a" x="0" y="0" width="9" height="9" data-y="50"/>)"
+         R"(<rect data-name="a.low" data-kind="marker" data-y="60"/>)"
+         R"(<rect data-name="a.high" data-kind="marker" data-y="80"/>)",
+         "\"a\" starts at y 50, outside its markers 60 to 80"}};
+    for (const auto& [body, cause] : cases) {
+        write("screens/Mill.svg", closeUp(body));
+        EXPECT_EQ(run(), 0) << body;
+        ASSERT_EQ(errors.size(), 1U) << body;
+        EXPECT_NE(errors[0].find(cause), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(BakerTest, BakesOnlyWhatChanged) {
     write("screens/Tiled.svg", closeUp(R"(<use href="#mark2" y="500"/>)"));
     write("screens/Bare.svg", closeUp(""));

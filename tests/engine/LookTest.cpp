@@ -51,6 +51,23 @@ TEST_F(Look, RotationIsClockwiseAboutTheAnchor) {
     EXPECT_LT((node.toWorld().apply({50, 100}) - Vec2{50, 0}).length(), 0.001);
 }
 
+// A picture drawn pointing right, or straight down, is turned by the rotation to point along each direction.
+TEST_F(Look, RotationAlongADirectionPointsThePictureThatWay) {
+    Node& node = add();
+    for (const float rest : {0.0f, 90.0f}) {
+        const Vec2 drawn = rest == 0 ? Vec2{1, 0} : Vec2{0, -1};
+        for (const Vec2 direction : {Vec2{3, 4}, Vec2{-3, 4}, Vec2{-3, -4}, Vec2{3, -4}, Vec2{0, 5}, Vec2{-5, 0}}) {
+            const float rotation = rotationAlong(direction, rest);
+            EXPECT_GE(rotation, 0);
+            EXPECT_LT(rotation, 360);
+            node.setRotation(rotation);
+            const Vec2 pointed = node.toWorld().apply(drawn) - node.toWorld().apply({});
+            EXPECT_LT((pointed * 5 - direction).length(), 0.001)
+                << direction.x << ", " << direction.y << " from " << rest;
+        }
+    }
+}
+
 TEST_F(Look, ThePolicyCropsTheDesignAreaOrShowsAllOfIt) {
     game->setDesignResolution({720, 1480}, ResolutionPolicy::NoBorder);
     EXPECT_EQ(game->visibleRect(), (Rect{0, 100, 720, 1280}));

@@ -4,6 +4,9 @@
 #include "baker/Strips.h"
 #include "baker/Support.h"
 
+#include <algorithm>
+#include <map>
+#include <sstream>
 #include <utility>
 
 namespace baker {
@@ -52,6 +55,76 @@ void anchorChildren(Node& parent) {
     }
 }
 
+std::string shown(double number) {
+    std::ostringstream text;
+    text << number;
+    return text.str();
+}
+
+// A marker gives its owner's code one value: where it stops, how far it scales, where it rests.
+void readMarker(Element element, Node& node) {
+    if (element.name() != std::string_view("rect")) {
+        throw Error("a marker is a <rect>");
+    }
+    static const std::vector<std::string> quantities{"x", "y", "scale", "rotation"};
+    for (const auto attribute : element.attributes()) {
+        const std::string name = attribute.name();
+        if (name.starts_with("data-") && name != "data-name" && name != "data-kind") {
+            if (std::ranges::find(quantities, name.substr(5)) == quantities.end() || !node.marks.empty()) {
+                throw Error("a marker holds one of data-x, data-y, data-scale or data-rotation, and nothing else");
+            }
+            node.marks = name.substr(5);
+        }
+    }
+    const auto dot = node.name.find('.');
+    if (node.marks.empty() || dot == std::string::npos || dot == 0 || dot + 1 == node.name.size()) {
+        throw Error("a marker is named \"owner.word\" and holds data-x, data-y, data-scale or data-rotation");
+    }
+    node.kind = "node";
+    node.hidden = true;
+    node.touchable = false;
+}
+
+double valueOf(const Node& node, const Node& parent, const std::string& quantity) {
+    if (quantity == "x") {
+        return node.x.value_or(node.pivot().x - parent.origin().x);
+    }
+    if (quantity == "y") {
+        return node.y.value_or(parent.origin().y - node.pivot().y);
+    }
+    return quantity == "scale" ? std::abs(node.scale.y) : node.rotation;
+}
+
+// Each marker has its owner beside it, and an owner starts between its markers of one quantity, if it has two.
+void checkMarkers(const Node& parent) {
+    struct Span {
+        double low, high;
+        int count;
+    };
+    std::map<std::pair<std::string, std::string>, Span> spans;
+    for (const Node& marker : parent.children) {
+        if (marker.marks.empty()) {
+            continue;
+        }
+        const std::string owner = marker.name.substr(0, marker.name.find('.'));
+        if (std::ranges::none_of(parent.children, [&](const Node& each) { return each.name == owner; })) {
+            throw Error("the marker " + inQuotes(marker.name) + " has no " + inQuotes(owner) + " beside it");
+        }
+        const double value = valueOf(marker, parent, marker.marks);
+        Span& span = spans.try_emplace({owner, marker.marks}, Span{value, value, 0}).first->second;
+        span = {std::min(span.low, value), std::max(span.high, value), span.count + 1};
+    }
+    for (const auto& [key, span] : spans) {
+        const auto& [owner, quantity] = key;
+        const Node& node = *std::ranges::find(parent.children, owner, &Node::name);
+        const double start = valueOf(node, parent, quantity);
+        if (span.count > 1 && (start < span.low - 1e-6 || start > span.high + 1e-6)) {
+            throw Error(inQuotes(owner) + " starts at " + quantity + " " + shown(start) + ", outside its markers " +
+                        shown(span.low) + " to " + shown(span.high));
+        }
+    }
+}
+
 class Cutter {
 public:
     explicit Cutter(Drawing& drawing) : drawing_(drawing) {}
@@ -64,6 +137,7 @@ public:
         std::vector<Element> parts;
         gatherParts(drawing_.root(), parts);
         addParts(layout_.root, parts, view, false);
+        checkMarkers(layout_.root);
         anchorChildren(layout_.root);
         return std::move(layout_);
     }
@@ -99,6 +173,9 @@ private:
 
     Node cutNode(Element element) {
         Node node = readNode(element);
+        if (node.kind == "marker") {
+            readMarker(element, node);
+        }
         const bool isFront = layout_.isView && node.name == "front" && node.include.empty();
         const std::string_view tag = element.name();
         const bool showsArt = node.kind == "image" || node.kind == "button";
@@ -133,6 +210,7 @@ private:
             }
             layout_.hasStrips |= isFront && strips != "none";
         }
+        checkMarkers(node);
         return node;
     }
 

@@ -52,6 +52,8 @@ struct Node {
     // By the device's name: "phone", "tablet".
     std::map<std::string, Variant> variants;
     std::vector<Node> children;
+    // A marker: a hidden, empty node whose name is "owner.word" and which holds one value for its owner's code.
+    std::string marks;
 
     // The lower left corner of the box, where the children's space begins.
     Point origin() const { return {box.x, box.bottom()}; }

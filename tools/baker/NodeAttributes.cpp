@@ -161,8 +161,9 @@ Point readPair(Element element, const char* name, Point fallback) {
 
 Node readNode(Element element) {
     Node node{.name = element.attribute("data-name").value()};
-    node.kind = readChoice(element, "data-kind",
-                           {"image", "area", "button", "text", "panel", "list", "scroll", "particles", "node"});
+    node.kind =
+        readChoice(element, "data-kind",
+                   {"image", "area", "button", "text", "panel", "list", "scroll", "particles", "node", "marker"});
     node.touchable = node.kind == "area" || node.kind == "button";
     readFlags(element, node);
     node.anchor = readPair(element, "data-anchor", node.kind == "area" ? Point{} : node.anchor);

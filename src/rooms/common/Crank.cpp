@@ -6,8 +6,6 @@
 using namespace engine;
 
 namespace {
-constexpr float DRAWER_SHUT = -187;
-constexpr float DRAWER_OUT = -320;
 /// In whole degrees: how far beside the lever a finger still takes hold of it.
 constexpr float GRIP_TOLERANCE = 20;
 /// A larger step is the angle wrapping round, not a turn.
@@ -17,6 +15,8 @@ constexpr float SOUND_LENGTH = 1.3f;
 } // namespace
 
 void Crank::build() {
+    shutY_ = node<Node>(drawer_ + ".shut").y();
+    outY_ = node<Node>(drawer_ + ".out").y();
     offers(item_, "open/item");
     touchableIf("open/item", false);
     node("lever").onTouch([this](TouchPhase phase, const Touch&) {
@@ -29,6 +29,7 @@ void Crank::build() {
 }
 
 void Crank::grab() {
+    onGrab();
     playEffect(Sounds::COFFIE_MILL);
     justGrabbed_ = true;
     scheduleUpdate();
@@ -69,10 +70,10 @@ void Crank::update(float seconds) {
 
 void Crank::turn(float angle, float step) {
     Widget& lever = node("lever");
-    Widget& drawer = node("open");
+    Widget& drawer = node(drawer_);
     lever.setRotation(angle);
-    drawer.setY(drawer.y() - step >= DRAWER_SHUT ? DRAWER_SHUT : drawer.y() - 0.2f * step);
-    if (drawer.y() <= DRAWER_OUT) {
+    drawer.setY(drawer.y() - step >= shutY_ ? shutY_ : drawer.y() - 0.2f * step);
+    if (drawer.y() <= outY_) {
         lever.setTag(0);
         touchableIf("open/item", true);
     }

@@ -1,15 +1,10 @@
 #include "rooms/common/DrawerSet.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {
 constexpr float SLIDE_TIME = 0.2f;
 }
-
-DrawerSet::DrawerSet(float closeScale, float openScale, const char* sound, float volume)
-    : closeScale_(closeScale), openScale_(openScale), sound_(sound), volume_(volume) {}
 
 void DrawerSet::addDrawer(Drawer drawer) {
     if (drawer.item != Items::None) {
@@ -43,6 +38,9 @@ void DrawerSet::loadLayer() {
 void DrawerSet::setupButton(std::size_t index) {
     onTap(drawers_[index].button, [this, index] {
         const Drawer& drawer = drawers_[index];
+        if (takesTap(drawer)) {
+            return;
+        }
         if (!canOpen()) {
             drawer.lookInside ? drawer.lookInside() : closeAll();
         } else if (drawer.gate && !drawer.gate->isUnlocked()) {
@@ -53,13 +51,9 @@ void DrawerSet::setupButton(std::size_t index) {
     });
 }
 
-bool DrawerSet::canOpen() const {
-    return std::ranges::none_of(drawers_,
-                                [this](const Drawer& drawer) { return node(drawer.picture).scaleY() == openScale_; });
-}
-
 // A mirrored drawer stays mirrored.
-Action DrawerSet::slide(const Drawer& drawer, float scale) const {
+Action DrawerSet::slide(const Drawer& drawer, std::string_view stop) const {
+    const float scale = node<Node>(drawer.picture + '.' + std::string(stop)).scaleY();
     return act::scaleTo(SLIDE_TIME, std::copysign(scale, node(drawer.picture).scale()), scale);
 }
 
@@ -72,7 +66,8 @@ void DrawerSet::open(const Drawer& drawer) {
     }
     playEffect(sound_, volume_);
     blockInput(SLIDE_TIME);
-    animate(drawer.picture, {slide(drawer, openScale_), act::call([this, &drawer] {
+    animate(drawer.picture, {slide(drawer, "out"), act::call([this, &drawer] {
+                                 open_ = &drawer;
                                  if (drawer.item != Items::None) {
                                      touchableIf(spotOf(drawer), !got(drawer.item));
                                  }
@@ -81,8 +76,9 @@ void DrawerSet::open(const Drawer& drawer) {
 
 void DrawerSet::closeAll() {
     onDrawerMoves(false);
+    open_ = nullptr;
     for (const Drawer& drawer : drawers_) {
-        animate(drawer.picture, slide(drawer, closeScale_));
+        animate(drawer.picture, slide(drawer, "shut"));
         if (drawer.item != Items::None) {
             touchableIf(spotOf(drawer), false);
         }

@@ -3,7 +3,8 @@
 #include "rooms/common/Gate.h"
 #include "scene/CloseUp.h"
 
-/// Furniture whose drawers slide out by growing, one at a time. They are all shut at every visit.
+/// Furniture whose drawers slide out by growing, one at a time, from the scale of the picture's marker
+/// "<picture>.shut" to that of "<picture>.out". They are all shut at every visit.
 class DrawerSet : public CloseUp {
 public:
     void loadLayer() override;
@@ -19,23 +20,25 @@ protected:
         engine::Callback lookInside;
     };
 
-    DrawerSet(float closeScale, float openScale, const char* sound = Sounds::DRAWER_OPEN, float volume = 0.4f);
+    explicit DrawerSet(const char* sound = Sounds::DRAWER_OPEN, float volume = 0.4f) : sound_(sound), volume_(volume) {}
 
     void addDrawer(Drawer drawer);
     /// Lets the rest of the close-up make room for a drawer, and take it back.
     virtual void onDrawerMoves(bool /*opening*/) {}
+    /// Runs first when a drawer's button is tapped, as a lid over the drawer would: true if it has taken the tap.
+    virtual bool takesTap(const Drawer& /*drawer*/) { return false; }
 
 private:
     void setupButton(std::size_t index);
-    bool canOpen() const;
+    bool canOpen() const { return open_ == nullptr; }
     void open(const Drawer& drawer);
     void closeAll();
-    engine::Action slide(const Drawer& drawer, float scale) const;
+    engine::Action slide(const Drawer& drawer, std::string_view stop) const;
     static std::string spotOf(const Drawer& drawer) { return drawer.picture + "/item"; }
 
     std::vector<Drawer> drawers_;
-    float closeScale_;
-    float openScale_;
+    /// From the end of its slide out until it is sent back.
+    const Drawer* open_ = nullptr;
     const char* sound_;
     float volume_;
 };

@@ -8,8 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float KNOB_LOWEST = 692;
-constexpr float KNOB_HIGHEST = 883;
 constexpr float LEAST_VOLUME = 0.1f;
 
 /// The needle crosses the grooves twice, with the record's paper centre in between.
@@ -82,8 +80,10 @@ void RecordPlayer::dragKnob(TouchPhase phase, Vec2 finger) {
     if (phase == TouchPhase::Began) {
         knobGrabOffset_ = finger.y - knob.y();
     } else if (phase == TouchPhase::Moved) {
-        knob.setY(std::clamp(finger.y - knobGrabOffset_, KNOB_LOWEST, KNOB_HIGHEST));
-        const float volume = std::max((knob.y() - KNOB_LOWEST) / (KNOB_HIGHEST - KNOB_LOWEST), LEAST_VOLUME);
+        const float lowest = node<Node>("tsumami.lowest").y();
+        const float highest = node<Node>("tsumami.highest").y();
+        knob.setY(std::clamp(finger.y - knobGrabOffset_, lowest, highest));
+        const float volume = std::max((knob.y() - lowest) / (highest - lowest), LEAST_VOLUME);
         node("label").setScale(volume);
         SoundManager::getInstance()->setEffectVolume(Sounds::RADIO, volume);
     }

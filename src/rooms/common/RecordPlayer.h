@@ -4,7 +4,8 @@
 #include "scene/SwipeHold.h"
 
 /// A turntable. While its disc turns under the arm, it types the record's words into "label", over and over.
-/// The knob sets the volume, and with it the size of the words. Only the disc is still there at the next visit.
+/// The knob "tsumami" sets the volume, and with it the size of the words, from its marker "tsumami.lowest" up to
+/// "tsumami.highest". Only the disc is still there at the next visit.
 /// The arm "lever" hangs straight down at rotation 0, and moves only if its tag is not 0.
 class RecordPlayer : public CloseUp {
 public:

@@ -5,8 +5,6 @@
 /// One bay of the TV board: a drawer, and under it a compartment whose door "touch2" opens to "open2".
 class TvBoardDrawer : public DrawerSet {
 protected:
-    explicit TvBoardDrawer(float closeScale = 0.9229f, float openScale = 1.0355f) : DrawerSet(closeScale, openScale) {}
-
     void addBay(Drawer drawer, engine::Callback onCompartmentOpens = {});
     void onDrawerMoves(bool opening) override;
 };

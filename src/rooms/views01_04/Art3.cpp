@@ -19,8 +19,11 @@ constexpr int DUST_TO_WIPE = 121;
 constexpr std::size_t COLLIDER_COUNT = 10;
 constexpr float DUST_FADE = 0.5f;
 
-Vec2 spongeUnderFinger() {
-    return GameManager::getInstance()->touchPoint - Vec2{14, 0};
+/// The sponge lies a little to the left of the finger.
+constexpr Vec2 SPONGE_GRIP{14, 0};
+
+Vec2 finger() {
+    return GameManager::getInstance()->touchPoint;
 }
 
 float share(std::size_t part, std::size_t whole) {
@@ -30,6 +33,7 @@ float share(std::size_t part, std::size_t whole) {
 } // namespace
 
 void Art3::build() {
+    sponge_.emplace(Items::Sponge, node<Node>("sponge"), root(), SPONGE_GRIP);
     stash_.emplace(node("art"), node("item"), Items::Mirror);
     accepts(Items::Spray, "touch", [this] { spray(); });
     onTap("touch", [this] {
@@ -107,7 +111,7 @@ bool Art3::followsFinger() const {
 
 void Art3::touch(Vec2 /*point*/) {
     if (followsFinger()) {
-        spongePoint_ = spongeUnderFinger();
+        sponge_->touch(finger());
     }
 }
 
@@ -115,25 +119,21 @@ void Art3::touchMoved(Vec2 /*point*/) {
     if (!followsFinger()) {
         return;
     }
-    const Vec2 to = spongeUnderFinger();
-    const Vec2 from = std::exchange(spongePoint_, to).value_or(to);
+    const std::optional<Vec2> last = sponge_->place();
+    sponge_->touch(finger());
+    const Vec2 to = *sponge_->place();
+    const Vec2 from = last.value_or(to);
     for (std::size_t index = 0; index < COLLIDER_COUNT; ++index) {
         colliders_[index]->setPosition(engine::mix(to, from, share(index, COLLIDER_COUNT)));
     }
 }
 
 void Art3::touchEnded(Vec2 /*point*/) {
-    spongePoint_.reset();
+    sponge_->letGo();
 }
 
 void Art3::update(float /*seconds*/) {
-    const bool inHand =
-        selected(Items::Sponge) && spongePoint_ && spongePoint_->y > 80 && spongePoint_->y < 1100 && !isCovered();
-    showIf("sponge", inHand);
-    if (inHand) {
-        node("sponge").setPosition(*spongePoint_);
-    }
-    ItemManager::getInstance()->setVisible(Items::Sponge, !inHand);
+    sponge_->update(selected(Items::Sponge) && !isCovered());
 }
 
 void Art3::onContactBegin(const Contact& contact) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/common/HeldItem.h"
 #include "rooms/common/PaintingStash.h"
 #include "scene/CloseUp.h"
 #include "scene/SwipeHold.h"
@@ -33,6 +34,6 @@ private:
     std::vector<engine::Node*> dust_;
     /// Strung along the finger's last move, so that a fast stroke leaves no gaps.
     std::vector<engine::Node*> colliders_;
-    std::optional<engine::Vec2> spongePoint_;
+    std::optional<HeldItem> sponge_;
     int wiped_ = 0;
 };

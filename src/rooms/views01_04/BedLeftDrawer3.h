@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rooms/common/BedsideDrawer.h"
+#include "rooms/common/DrawerSet.h"
 
 /// The bedside table with the telephone.
-class BedLeftDrawer3 final : public Screen<BedLeftDrawer3, BedsideDrawer> {
+class BedLeftDrawer3 final : public Screen<BedLeftDrawer3, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "BedLeftDrawer3.csb";
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rooms/common/BedsideDrawer.h"
+#include "rooms/common/DrawerSet.h"
 
 /// The bedside table with the tablet.
-class BedRightDrawer3 final : public Screen<BedRightDrawer3, BedsideDrawer> {
+class BedRightDrawer3 final : public Screen<BedRightDrawer3, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "BedRightDrawer3.csb";
 

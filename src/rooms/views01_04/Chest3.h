@@ -7,7 +7,7 @@ class Chest3 final : public Screen<Chest3, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "Chest3.csb";
 
-    Chest3() : Screen(0.95f, 1.0453f, Sounds::CLOSET_OPEN, 1) {}
+    Chest3() : Screen(Sounds::CLOSET_OPEN, 1) {}
 
 private:
     void build() override;

@@ -26,7 +26,8 @@ public:
     bool operator==(const TowelStack&) const = default;
 
 private:
-    /// The test of the row above: passed when no towel rests on the place.
+    /// True when NO towel rests on the place, so that its own can be lifted: the name asks the question that the
+    /// answer true denies.
     bool hasTowelAbove(std::size_t place) const;
     /// The test of the row below: passed when the shelf or two towels carry the place.
     bool hasTowelBottom(std::size_t place) const;

@@ -12,6 +12,6 @@ void WashbasinLeft4::build() {
 }
 
 void WashbasinLeft4::loadLayer() {
-    WashbasinCabinet::loadLayer();
+    DrawerSet::loadLayer();
     showIf("open_box", used(Items::Screwdriver));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rooms/common/WashbasinCabinet.h"
+#include "rooms/common/DrawerSet.h"
 
 /// The cabinet with the keyhole. The towels and the amenity box stand above it.
-class WashbasinLeft4 final : public Screen<WashbasinLeft4, WashbasinCabinet> {
+class WashbasinLeft4 final : public Screen<WashbasinLeft4, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "WashbasinLeft4.csb";
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rooms/common/WashbasinCabinet.h"
+#include "rooms/common/DrawerSet.h"
 
 /// The cabinet with the dial.
-class WashbasinRight4 final : public Screen<WashbasinRight4, WashbasinCabinet> {
+class WashbasinRight4 final : public Screen<WashbasinRight4, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "WashbasinRight4.csb";
 
