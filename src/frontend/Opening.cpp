@@ -81,16 +81,16 @@ void Opening::close() {
         return;
     }
     stopAllActions();
-    touchBlock(7);
     // Or its fade-in, if that is still to come, would bring it back.
     node(SKIP).stopAllActions();
-    animate(SKIP, act::fadeOut(1));
-
     GameScene* scene = GameScene::current();
     ImageView& curtain = scene->whiteImage();
     curtain.setColor(BLACK);
-    curtain.run({act::easeInOut(act::fadeIn(3)), act::delay(1), act::call([scene] { scene->removeObjectLayer(); }),
-                 act::easeInOut(act::fadeOut(3)), act::call([chapter = chapter_] { finish(chapter); })});
+    play(Block::OwnInput,
+         {{node<Node>(SKIP), act::fadeOut(1)},
+          {curtain,
+           {act::easeInOut(act::fadeIn(3)), act::delay(1), act::call([scene] { scene->removeObjectLayer(); }),
+            act::easeInOut(act::fadeOut(3)), act::call([chapter = chapter_] { finish(chapter); })}}});
 }
 
 void Opening::finish(const Chapter& chapter) {

@@ -4,9 +4,10 @@
 #include "scene/LayoutLayer.h"
 #include "scene/Narrated.h"
 #include "scene/SwipeHold.h"
+#include "scene/Timeline.h"
 
 /// A chapter's story in three drifting pictures. It counts as seen only when its last curtain has lifted.
-class Opening : public LayoutLayer, public Narrated {
+class Opening : public LayoutLayer, public Narrated, public Verbs<Opening> {
 public:
     struct Chapter {
         Conditions seen;

@@ -20,11 +20,12 @@ void TutorialCorn::showLayer() {
 
 void TutorialCorn::unscrew() {
     consume(Items::TutorialScrewdriver);
-    cutScene(1.5f);
-    playEffect(Sounds::SCWREW);
-    animate("obj", act::together({act::rotateBy(0.5f, -270), act::fadeOut(0.5f)}));
-    animate("hasp", {act::delay(0.7f), act::easeIn(act::rotateTo(0.7f, 90))});
-    after(0.5f, [this] { close(); });
+    play(Block::CutScene,
+         {{0, Sounds::SCWREW},
+          {node<Node>("obj"), act::together({act::rotateBy(0.5f, -270), act::fadeOut(0.5f)})},
+          {node<Node>("hasp"), {act::delay(0.7f), act::easeIn(act::rotateTo(0.7f, 90))}},
+          {0.5f, [this] { close(); }}},
+         1.5f);
 }
 
 void TutorialCorn::close() {

@@ -20,17 +20,14 @@ bool Driver::canMix() const {
 }
 
 void Driver::mix() {
-    part("handle").run(act::fadeOut(1));
-    part("driver").run(act::fadeIn(1));
-    playEffect(Sounds::ITEM_MIX, 0.7f);
-
     const CsvManager::Batch oneSave;
     consume(Items::TutorialBit);
     consume(Items::TutorialHandle);
     give(Items::TutorialScrewdriver);
     itemType = Items::TutorialScrewdriver;
 
-    cutScene(0.5f);
+    play(Block::CutScene,
+         {{part("handle"), act::fadeOut(1)}, {part("driver"), act::fadeIn(1)}, {0, Sounds::ITEM_MIX, 0.7f}}, 0.5f);
     if (TutorialStep::count == TutorialStep::COMBINING) {
         ++TutorialStep::count;
     }

@@ -1,7 +1,6 @@
 #include "items/ItemLayer.h"
 
 #include "core/CsvManager.h"
-#include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/Sounds.h"
 #include "engine/Layout.h"
@@ -39,7 +38,6 @@ void ItemLayer::reloadPicture() {
 }
 
 void ItemLayer::changeTexture(Items newType, Callback exchange) {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
     const auto swapPicture = [this, newType] {
         loadTexture(pictureOf(newType));
         playEffect(Sounds::ITEM_MIX);
@@ -49,29 +47,9 @@ void ItemLayer::changeTexture(Items newType, Callback exchange) {
             const CsvManager::Batch oneSave;
             exchange();
         }
-        GameManager::getInstance()->endIgnoringInteractionEvents();
+        release(Block::Input);
         itemType = newType;
     };
-    run({act::fadeOut(0.5f), act::call(swapPicture), act::fadeIn(0.5f), act::call(finish)});
-}
-
-Items ItemLayer::selectedItem() {
-    return ItemManager::getInstance()->getCurrentItemType();
-}
-
-void ItemLayer::give(Items item) {
-    ItemManager::getInstance()->addItem(item);
-}
-
-void ItemLayer::consume(Items item) {
-    ItemManager::getInstance()->removeItem(item);
-}
-
-void ItemLayer::blockInput(float seconds) {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
-}
-
-void ItemLayer::cutScene(float seconds) {
-    blockInput(seconds);
-    GameManager::getInstance()->hiddenButtons(seconds);
+    play(Block::Input, {{*this, {act::fadeOut(0.5f), act::call(swapPicture), act::fadeIn(0.5f), act::call(finish)}}},
+         Timeline::OPEN);
 }

@@ -2,9 +2,10 @@
 
 #include "core/Items.h"
 #include "engine/Widget.h"
+#include "scene/Timeline.h"
 
 /// An item in its window that does something: it combines with the selected item, or changes when tapped.
-class ItemLayer : public engine::ImageView {
+class ItemLayer : public engine::ImageView, public Verbs<ItemLayer> {
 public:
     void initWithItemType(Items type);
 
@@ -36,12 +37,6 @@ protected:
 
     /// Unlike a layer's, this tap acts while the game-wide touch lock is set.
     static void setWidgetEvent(engine::Widget& widget, engine::Callback tap) { widget.onTap(std::move(tap)); }
-    static Items selectedItem();
-    static void give(Items item);
-    static void consume(Items item);
-    static void blockInput(float seconds);
-    /// Blocks input and hides the bars while something happens.
-    static void cutScene(float seconds);
 
     Items itemType = Items::None;
 

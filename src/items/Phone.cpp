@@ -182,16 +182,16 @@ void Phone::endTrace() {
 
 void Phone::unlock() {
     endTrace();
-    blockInput(1.5f);
-    playEffect(Sounds::DOOR_OPEN_LIGHT);
     showStatusBar();
     screen_->child(CLOCK).setVisible(true);
-    screen_->child(PROMPT).run(act::fadeOut(1));
-    for (Widget* dot : dots_) {
-        dot->run(act::fadeOut(1));
-    }
     Node& lock = screen_->child(LOCK);
-    lock.run({act::delay(0.5f), act::fadeOut(1), act::call([&lock] { lock.setVisible(false); })});
+    Timeline unlocking{{0, Sounds::DOOR_OPEN_LIGHT},
+                       {screen_->child(PROMPT), act::fadeOut(1)},
+                       {lock, {act::delay(0.5f), act::fadeOut(1), act::call([&lock] { lock.setVisible(false); })}}};
+    for (Widget* dot : dots_) {
+        unlocking.add({*dot, act::fadeOut(1)});
+    }
+    play(Block::Input, unlocking);
 
     const CsvManager::Batch oneSave;
     complete(Conditions::PhoneUnlocked);
@@ -201,15 +201,15 @@ void Phone::unlock() {
 
 void Phone::showErrorMessage() {
     endTrace();
-    blockInput(1.6f);
     const Action linger{act::delay(1), act::fadeOut(0.5f)};
+    Timeline lingering{{1.6f, [this] { localize(screen_->child<Text>(PROMPT), Sentences::TracePattern); }}};
     for (const Widget* dot : dots_) {
         dot->child(RING).setColor(ERROR_COLOR);
-        dot->child(RING).run(linger);
-        dot->child(BAR).run(linger);
+        lingering.add({dot->child(RING), linger});
+        lingering.add({dot->child(BAR), linger});
     }
+    play(Block::Input, lingering);
     prompt(Sentences::WrongPattern);
-    after(1.6f, [this] { localize(screen_->child<Text>(PROMPT), Sentences::TracePattern); });
 }
 
 void Phone::prompt(Sentences text) {
@@ -245,9 +245,10 @@ void Phone::openMail() {
     mail.setPosition(icon.position());
     mail.setScale(0);
     mail.setVisible(true);
-    mail.run(act::together(
-        {act::fadeIn(zoomTime), act::scaleTo(zoomTime, 1), act::moveTo(zoomTime, screen_->size().center())}));
-    blockInput(0.5f);
+    play(Block::Input,
+         {{mail, act::together({act::fadeIn(zoomTime), act::scaleTo(zoomTime, 1),
+                                act::moveTo(zoomTime, screen_->size().center())})}},
+         0.5f);
     if (done(Conditions::MailAnswered)) {
         complete(Conditions::ReplyHeeded);
     }
@@ -269,8 +270,7 @@ void Phone::editBoxReturn(EditBox& box) {
     after(0.1f, [this, &box, typed = box.text()] {
         if (done(Conditions::MorningBooksSorted) && isMailAddress(typed)) {
             playEffect(Sounds::BTN_CUTE, 0.2f);
-            screen_->child("mail").run(act::fadeOut(1));
-            blockInput(1);
+            play(Block::Input, {{screen_->child("mail"), act::fadeOut(1)}});
             complete(Conditions::MailAnswered);
             box.setVisible(false);
         }

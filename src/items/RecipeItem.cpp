@@ -67,8 +67,7 @@ const Recipe* recipeOf(Items shown) {
 void RecipeItem::build() {
     const Recipe* recipe = recipeOf(itemType);
     if (recipe && recipe->way == ByThemselves && got(recipe->item) && got(recipe->partner) && !got(recipe->result)) {
-        blockInput(1);
-        after(1, [this, recipe] { follow(*recipe); });
+        play(Block::Input, {{1, [this, recipe] { follow(*recipe); }}});
     }
 }
 

@@ -1,7 +1,6 @@
 #include "items/Remocon.h"
 
 #include "core/CsvManager.h"
-#include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/Progress.h"
 #include "core/Sounds.h"
@@ -52,15 +51,17 @@ void AirconRemocon::mix() {
     constexpr float loadingTime = 1.5f;
     const CsvManager::Batch oneSave;
     consume(selectedItem());
-    blockInput(loadingTime);
-    GameManager::getInstance()->hiddenButtons(isLoaded() ? loadingTime : 1);
-    part("battery1").run(act::fadeIn(1));
     if (isLoaded()) {
-        part("battery2").run(act::fadeIn(1));
-        after(loadingTime, [this] { shut(); });
+        play(Block::CutScene, {{part("battery1"), act::fadeIn(1)},
+                               {part("battery2"), act::fadeIn(1)},
+                               {loadingTime, [this] { shut(); }}});
         if (model_.loaded) {
             complete(*model_.loaded);
         }
+    } else {
+        // The bars come back before the remote takes input again.
+        play(Block::Input, {}, loadingTime);
+        play(Block::Bars, {{part("battery1"), act::fadeIn(1)}});
     }
 }
 
@@ -75,18 +76,19 @@ void AirconRemocon::shut() {
 
 void AirconRemocon::press() {
     // Until the air conditioner's close-up has gone again, or else until the black has lifted.
-    const float duration = *model_.aircon ? 11 : 4;
-    GameManager::getInstance()->createTouchBlockLayer(duration);
-    GameManager::getInstance()->hiddenButtons(duration);
-
     part("push").setVisible(true);
-    playEffect(Sounds::BTN_PUSH);
-    after(0.2f, [this] { part("push").setVisible(false); });
-
     ImageView& cover = GameScene::current()->whiteImage();
     cover.setColor(BLACK);
-    cover.run({act::delay(1), act::fadeIn(1), act::delay(1), act::fadeOut(1), act::tintTo(0, WHITE)});
-    after(2.8f, [this] { startAircon(); });
+    const Timeline pressing{
+        {0, Sounds::BTN_PUSH},
+        {0.2f, [this] { part("push").setVisible(false); }},
+        {cover, {act::delay(1), act::fadeIn(1), act::delay(1), act::fadeOut(1), act::tintTo(0, WHITE)}},
+        {2.8f, [this] { startAircon(); }}};
+    if (*model_.aircon) {
+        play(Block::OwnCutScene, pressing, 11);
+    } else {
+        play(Block::OwnCutScene, pressing);
+    }
 }
 
 // The remote goes in the same save in which the air conditioner starts, so that no stop can fall between them.
@@ -105,15 +107,18 @@ void Remocon3::tap() {
     if (!isOpen()) {
         openUp(true);
     } else if (itemType == Items::MorningRemote) {
-        blockInput(3);
-        part("battery1").run(act::fadeOut(0.5f));
-        after(1, [this] {
-            part("back").run(act::fadeOut(0.5f));
-            part("open").run(act::fadeOut(0.5f));
-            changeTexture(Items::MorningBattery1, [] {
-                consume(Items::MorningRemote);
-                give(Items::MorningBattery1);
-            });
-        });
+        // The change of picture ends the shared block with its own, a second early.
+        play(Block::Input,
+             {{part("battery1"), act::fadeOut(0.5f)},
+              {1, part("back"), act::fadeOut(0.5f)},
+              {1, part("open"), act::fadeOut(0.5f)},
+              {1,
+               [this] {
+                   changeTexture(Items::MorningBattery1, [] {
+                       consume(Items::MorningRemote);
+                       give(Items::MorningBattery1);
+                   });
+               }}},
+             3);
     }
 }

@@ -30,11 +30,13 @@ bool Teapot::canMix() const {
 
 void Teapot::mix() {
     const bool pouring = selectedItem() == Items::Kettle;
-    cutScene(pouring ? 3 : 1);
-    consume(selectedItem());
-    part(pouring ? "water" : "leaf").run(act::fadeIn(2));
+    Timeline filling{{part(pouring ? "water" : "leaf"), act::fadeIn(2)}};
     if (pouring) {
-        playEffect(Sounds::TEA_SHORT);
+        filling.add({0, Sounds::TEA_SHORT});
+    }
+    play(Block::CutScene, filling, pouring ? 3 : 1);
+    consume(selectedItem());
+    if (pouring) {
         SoundManager::getInstance()->soundEffect(Sounds::ITEM_MIX, 1, 2.5f);
     }
 }

@@ -124,14 +124,12 @@ void DangoPuzzle::up(int skewer) {
         const int group = depth < board_.runLength(skewer) ? 2 : 3;
         log("%d %s", depth == 0 ? 1 : group, (*dango)->name().c_str());
     }
-    raise(skewer, LIFT);
-    blockInput(moveTime);
+    play(Block::Input, raise(skewer, LIFT));
 }
 
 void DangoPuzzle::cancel() {
     if (const std::optional<int> from = std::exchange(lifted_, {})) {
-        raise(*from, 0);
-        blockInput(moveTime);
+        play(Block::Input, raise(*from, 0));
     }
 }
 
@@ -149,8 +147,7 @@ bool DangoPuzzle::put(int skewer) {
     }
     arrange(skewer);
     lifted_.reset();
-    raise(from, 0);
-    blockInput(2 * moveTime);
+    play(Block::Input, raise(from, 0), 2 * moveTime);
     if (isClear()) {
         clearAnimation();
     }
@@ -169,8 +166,7 @@ bool DangoPuzzle::isClear() const {
 void DangoPuzzle::backOnce() {
     if (const std::optional<Move> move = undo_) {
         up(move->from);
-        touchBlock(2 * moveTime);
-        after(moveTime, [this, to = move->to] { put(to); });
+        play(Block::OwnInput, {{moveTime, [this, to = move->to] { put(to); }}}, 2 * moveTime);
     }
 }
 
@@ -180,16 +176,18 @@ void DangoPuzzle::setUndo(std::optional<Move> move) {
     backButton().setColor(move ? WHITE : GRAY);
 }
 
-void DangoPuzzle::raise(int skewer, float height) {
-    const auto glide = [height](Node& part, float y) {
+Timeline DangoPuzzle::raise(int skewer, float height) {
+    Timeline glides;
+    const auto glide = [&glides, height](Node& part, float y) {
         part.stopAllActions();
-        part.run(act::easeInOut(act::moveTo(moveTime, {part.x(), y + height})));
+        glides.add({part, act::easeInOut(act::moveTo(moveTime, {part.x(), y + height}))});
     };
     glide(*bar(skewer).image, skewerY_);
     int place = 0;
     for (ImageView* dango : bar(skewer).dangos) {
         glide(*dango, heightOf(place++));
     }
+    return glides;
 }
 
 void DangoPuzzle::arrange(int skewer) {
@@ -226,7 +224,7 @@ void DangoPuzzle::clearAnimation() {
     storeResult(levelName(level));
     // The drop's shared block would end the celebration's early.
     const float seconds = level == LEVEL_COUNT ? 4 : 1;
-    touchBlock(seconds);
+    play(Block::OwnInput, {}, seconds);
     celebrate(seconds);
     after(1, [this] {
         if (level >= LEVEL_COUNT) {

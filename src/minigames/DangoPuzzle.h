@@ -41,7 +41,8 @@ private:
     bool isClear() const;
     void setUndo(std::optional<Move> move);
     /// Moves a skewer and all on it to this height above the stand.
-    void raise(int skewer, float height);
+    /// The glides of the skewer and its dangos.
+    Timeline raise(int skewer, float height);
     /// Lines a skewer's dango up on it, each with the picture for its place.
     void arrange(int skewer);
 

@@ -131,11 +131,12 @@ void GameLayer::offerTutorialSkip() {
     skip.setOpacity(0);
     skip.run(act::fadeIn(1));
     onTap(TUTORIAL_SKIP, [this] {
+        Timeline fading;
         for (Node* page : pages_) {
             page->stopAllActions();
-            page->run(act::fadeOut(PAGE_FADE));
+            fading.add({*page, act::fadeOut(PAGE_FADE)});
         }
-        touchBlock(PAGE_FADE);
+        play(Block::OwnInput, fading);
         endTutorial(PAGE_FADE);
     });
 }
@@ -191,10 +192,9 @@ Node& GameLayer::loadBoard(std::string_view file) {
 }
 
 void GameLayer::celebrate(float seconds) {
-    cutScene(seconds);
     Widget& seal = node(Name::CLEAR);
     seal.setScale(1.6f);
-    seal.run(act::together({act::fadeIn(0.25f), act::easeIn(act::scaleTo(0.25f, 1))}));
+    play(Block::CutScene, {{seal, act::together({act::fadeIn(0.25f), act::easeIn(act::scaleTo(0.25f, 1))})}}, seconds);
 }
 
 void GameLayer::storeResult(std::string_view key) {

@@ -182,14 +182,15 @@ void HaxagonPuzzle::fix(std::size_t piece, float seconds) {
 void HaxagonPuzzle::giveHint() {
     const auto startOf = [](std::size_t piece) { return 0.5f + 2 * static_cast<float>(piece); };
     const std::size_t shown = pieces_.size() / 2;
+    Timeline fixing;
     for (std::size_t piece = 0; piece < LOOSE_PIECES; ++piece) {
         cancel(piece);
         if (piece < shown) {
-            after(startOf(piece), [this, piece] { fix(piece, 1); });
+            fixing.add({startOf(piece), [this, piece] { fix(piece, 1); }});
         }
     }
     hintButton().setVisible(false);
-    cutScene(startOf(shown));
+    play(Block::CutScene, fixing, startOf(shown));
 }
 
 void HaxagonPuzzle::clearAnimation() {

@@ -73,19 +73,18 @@ void PanelGame::returnTile(int cell) {
         tapped.setOpacity(255);
         tapped.setTouchEnabled(false);
     }
+    Timeline turning{{0, Sounds::VANITY_BTN}};
     for (const int turned : board_.turn(cell)) {
         const auto changeFace = [this, turned, faceUp = board_.isFaceUp(turned)] { showFace(turned, faceUp); };
-        tile(turned + 1)
-            .run({act::easeInOut(act::scaleTo(HALF_TURN_TIME, 0, 1)), act::call(changeFace),
-                  act::easeInOut(act::scaleTo(HALF_TURN_TIME, 1))});
+        turning.add({tile(turned + 1),
+                     {act::easeInOut(act::scaleTo(HALF_TURN_TIME, 0, 1)), act::call(changeFace),
+                      act::easeInOut(act::scaleTo(HALF_TURN_TIME, 1))}});
     }
-    blockInput(2 * HALF_TURN_TIME);
-    playEffect(Sounds::VANITY_BTN);
+    play(Block::Input, turning);
     if (board_.isCorrect()) {
         // No further tap may undo the win, or win again, before it is shown.
         constexpr float PAUSE = 0.5f;
-        touchBlock(PAUSE);
-        after(PAUSE, [this] { clearAnimation(); });
+        play(Block::OwnInput, {{PAUSE, [this] { clearAnimation(); }}});
     }
 }
 
@@ -97,16 +96,14 @@ void PanelGame::giveHint() {
 
 void PanelGame::clearAnimation() {
     hintButton().setVisible(false);
-    cutScene(2.2f);
-    playEffect(Sounds::DOOR_OPEN_LIGHT);
     for (const Ref<Node>& image : base().children()) {
         image->stopAllActions();
         image->setOpacity(255);
     }
     store().setInt("PanelGame", level);
     // The whole picture is seen before the seal covers it.
-    after(1, [this] { celebrate(1.2f); });
-    after(2, [this] { close(); });
+    play(Block::CutScene, {{0, Sounds::DOOR_OPEN_LIGHT}, {1, [this] { celebrate(1.2f); }}, {2, [this] { close(); }}},
+         2.2f);
 }
 
 void PanelGame::close() {

@@ -66,14 +66,14 @@ void SlidePuzzle::dragTile(int number, TouchPhase phase, const Touch& touch) {
 }
 
 void SlidePuzzle::replaceTile(int number) {
+    Timeline sliding{{0, Sounds::VANITY_BTN}};
     for (const int moved : {number, board_.blank()}) {
-        tile(moved).run(act::easeInOut(act::moveTo(SLIDE_TIME, centerOf(board_.cellOf(moved)))));
+        sliding.add({tile(moved), act::easeInOut(act::moveTo(SLIDE_TIME, centerOf(board_.cellOf(moved))))});
     }
-    blockInput(SLIDE_TIME);
-    playEffect(Sounds::VANITY_BTN);
     if (board_.isCorrect()) {
-        after(SLIDE_TIME, [this] { clearAnimation(); });
+        sliding.add({SLIDE_TIME, [this] { clearAnimation(); }});
     }
+    play(Block::Input, sliding);
 }
 
 void SlidePuzzle::restart() {
@@ -89,12 +89,10 @@ void SlidePuzzle::giveHint() {
 
 void SlidePuzzle::clearAnimation() {
     // No seal: the reward is the picture, which the last tile completes.
-    cutScene(2);
-    tile(board_.blank()).run(act::fadeIn(0.2f));
-    playEffect(Sounds::DOOR_OPEN_LIGHT);
     store().setBool(numbered("SlidePuzzle_", level), true);
     store().setBool(numbered("SlidePuzzleHint_", level), !hintButton().isVisible());
-    after(1, [this] { close(); });
+    play(Block::CutScene,
+         {{tile(board_.blank()), act::fadeIn(0.2f)}, {0, Sounds::DOOR_OPEN_LIGHT}, {1, [this] { close(); }}}, 2);
 }
 
 void SlidePuzzle::close() {

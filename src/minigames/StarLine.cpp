@@ -146,8 +146,7 @@ void StarLine::giveHint() {
 
 void StarLine::next() {
     constexpr float PAUSE = 1.5f;
-    cutScene(PAUSE);
-    after(PAUSE, [this] { setup(); });
+    play(Block::CutScene, {{PAUSE, [this] { setup(); }}});
 }
 
 void StarLine::clearAnimation() {

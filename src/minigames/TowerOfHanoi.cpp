@@ -71,14 +71,12 @@ void TowerOfHanoi::setupTouchEvent(int peg) {
 }
 
 void TowerOfHanoi::up(int disk) {
-    blockInput(MOVE_TIME);
     held_ = disk;
-    heldDisk().run(glideTo(heldDisk().position() + Vec2{0, LIFT}));
+    play(Block::Input, {{heldDisk(), glideTo(heldDisk().position() + Vec2{0, LIFT})}});
 }
 
 void TowerOfHanoi::cancel() {
-    blockInput(MOVE_TIME);
-    heldDisk().run(glideTo(heldDisk().position() - Vec2{0, LIFT}));
+    play(Block::Input, {{heldDisk(), glideTo(heldDisk().position() - Vec2{0, LIFT})}});
     held_.reset();
 }
 
@@ -86,15 +84,14 @@ void TowerOfHanoi::put(int peg) {
     Node& disk = heldDisk();
     // All buckets are of one height.
     const Vec2 place{pegArea(peg).x(), STACK_Y + static_cast<float>(board_.count(peg)) * disk.size().height};
-    blockInput(2 * MOVE_TIME);
     board_.put(held_.value(), peg);
     held_.reset();
-    disk.run({glideTo({place.x, disk.y()}), glideTo(place), act::call([this] {
-                  playEffect(Sounds::OKE);
-                  if (board_.isCorrect()) {
-                      clearAnimation();
-                  }
-              })});
+    play(Block::Input, {{disk, {glideTo({place.x, disk.y()}), glideTo(place), act::call([this] {
+                                    playEffect(Sounds::OKE);
+                                    if (board_.isCorrect()) {
+                                        clearAnimation();
+                                    }
+                                })}}});
 }
 
 void TowerOfHanoi::restart() {

@@ -1,7 +1,6 @@
 #include "scene/CloseUp.h"
 
 #include "core/GameManager.h"
-#include "core/ItemManager.h"
 #include "core/SceneManager.h"
 #include "scene/GameScene.h"
 #include "scene/MemoManager.h"
@@ -66,37 +65,6 @@ void CloseUp::mix() {
         const CsvManager::Batch oneSave;
         use();
     }
-}
-
-bool CloseUp::selected(Items item) {
-    return ItemManager::getInstance()->getCurrentItemType() == item;
-}
-
-void CloseUp::give(Items item) {
-    ItemManager::getInstance()->addItem(item);
-}
-
-void CloseUp::consume(Items item) {
-    ItemManager::getInstance()->removeItem(item);
-}
-
-void CloseUp::blockInput(float seconds) {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
-}
-
-void CloseUp::cutScene(float seconds) {
-    blockInput(seconds);
-    GameManager::getInstance()->hiddenButtons(seconds);
-}
-
-void CloseUp::beginCutScene() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
-    GameManager::getInstance()->hiddenButtons();
-}
-
-void CloseUp::endCutScene() {
-    GameManager::getInstance()->endIgnoringInteractionEvents();
-    GameManager::getInstance()->showButtons();
 }
 
 void CloseUp::curtain(Callback behind) {

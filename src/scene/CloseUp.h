@@ -2,11 +2,12 @@
 
 #include "core/CsvManager.h"
 #include "scene/LayoutLayer.h"
+#include "scene/Timeline.h"
 
 #include <map>
 
 /// One thing seen from near by. A close-up says in build() what can be done in it, and in loadLayer() what shows.
-class CloseUp : public LayoutLayer {
+class CloseUp : public LayoutLayer, public Verbs<CloseUp> {
 public:
     bool canMix() override;
     void mix() override;
@@ -27,16 +28,6 @@ protected:
     /// The node is the item, lying there until it is tapped.
     void offers(Items item, std::string_view path) const { setItemEvent(item, node(path)); }
 
-    static bool selected(Items item);
-    static void give(Items item);
-    static void consume(Items item);
-
-    static void blockInput(float seconds);
-    /// Blocks input and hides the bars while something happens.
-    static void cutScene(float seconds);
-    /// A cut-scene that lasts until endCutScene(), which another close-up may call.
-    static void beginCutScene();
-    static void endCutScene();
     /// Fades to black and back in 3 s. The callback runs half way, if this close-up is still there.
     void curtain(engine::Callback behind);
     /// Pushes a close-up behind the curtain.

@@ -13,6 +13,7 @@
 #include "host/NativeLauncher.h"
 #include "scene/FrameLayer.h"
 #include "scene/GameScene.h"
+#include "scene/Timeline.h"
 
 #include <algorithm>
 
@@ -65,17 +66,16 @@ void ObjectLayer::switchThePoint(Direction direction) {
     currentDirection_ = (currentDirection_ + (toRight ? 1 : views.size() - 1)) % views.size();
     Widget& entering = *views[currentDirection_];
 
-    touchBlock(slideDuration);
     const Action slide = act::easeInOut(act::moveBy(slideDuration, {-entry, 0}));
     entering.setX(entry);
     entering.setVisible(true);
-    entering.run(slide);
-    leaving.run({slide, act::call([this] {
-                     for (Widget* view : views) {
-                         view->setVisible(view == views[currentDirection_]);
-                     }
-                     GameManager::isTouch = false;
-                 })});
+    const auto settle = [this] {
+        for (Widget* view : views) {
+            view->setVisible(view == views[currentDirection_]);
+        }
+        GameManager::isTouch = false;
+    };
+    Timeline{{entering, slide}, {leaving, {slide, act::call(settle)}}}.play(*this, Block::OwnInput);
 }
 
 // The block times itself on the scene, so it cannot be stranded by a layer that closes early.

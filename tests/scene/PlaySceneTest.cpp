@@ -27,7 +27,7 @@ public:
     static constexpr Vec2 SPOT{150, 400};
 
     using CloseUp::accepts;
-    using CloseUp::blockInput;
+    using CloseUp::play;
     using CloseUp::setBonusGameItem;
     using CloseUp::setItemEvent;
 
@@ -219,9 +219,10 @@ TEST_F(PlaySceneTest, AFullBarLeavesTheItemLyingUntilASlotIsFree) {
 
 TEST_F(PlaySceneTest, ADropHitsOnlyInsideTheTargetAndItsUseKeepsItsOwnBlock) {
     int uses = 0;
-    push<Probe>().accepts(Items::Sponge, "spot", [&uses] {
+    Probe& probe = push<Probe>();
+    probe.accepts(Items::Sponge, "spot", [&uses, &probe] {
         ++uses;
-        Probe::blockInput(1);
+        probe.play(Block::Input, {}, 1);
     });
     hold(Items::Sponge);
     for (const Vec2 edge : {Vec2{100, 400}, Vec2{200, 400}, Vec2{150, 300}, Vec2{150, 500}}) {

@@ -92,8 +92,7 @@ void Bookshelf::putDown(Widget& book) {
 
 void Bookshelf::close() {
     complete(sorted_);
-    cutScene(1);
-    after(1, [this] { open(); });
+    play(Block::CutScene, {{1, [this] { open(); }}});
 }
 
 void Bookshelf::open() {

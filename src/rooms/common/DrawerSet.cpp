@@ -65,24 +65,24 @@ void DrawerSet::open(const Drawer& drawer) {
         }
     }
     playEffect(sound_, volume_);
-    blockInput(SLIDE_TIME);
-    animate(drawer.picture, {slide(drawer, "out"), act::call([this, &drawer] {
-                                 open_ = &drawer;
-                                 if (drawer.item != Items::None) {
-                                     touchableIf(spotOf(drawer), !got(drawer.item));
-                                 }
-                             })});
+    play(Block::Input, {{node<Node>(drawer.picture), {slide(drawer, "out"), act::call([this, &drawer] {
+                                                          open_ = &drawer;
+                                                          if (drawer.item != Items::None) {
+                                                              touchableIf(spotOf(drawer), !got(drawer.item));
+                                                          }
+                                                      })}}});
 }
 
 void DrawerSet::closeAll() {
     onDrawerMoves(false);
     open_ = nullptr;
+    Timeline closing;
     for (const Drawer& drawer : drawers_) {
-        animate(drawer.picture, slide(drawer, "shut"));
+        closing.add({node<Node>(drawer.picture), slide(drawer, "shut")});
         if (drawer.item != Items::None) {
             touchableIf(spotOf(drawer), false);
         }
     }
-    blockInput(SLIDE_TIME);
+    play(Block::Input, closing);
     playEffect(Sounds::DOOR_CLOSE_LIGHT);
 }

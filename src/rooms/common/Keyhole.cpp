@@ -8,9 +8,10 @@ void Keyhole::build() {
 }
 
 void Keyhole::turnKey() {
-    cutScene(6);
-    animate("1", glimpse());
-    animate("2", {engine::act::delay(2), glimpse()});
-    after(2.5f, [] { playEffect(Sounds::DOOR_OPEN_LIGHT, 0.5f); });
-    after(4, [this] { close(); });
+    play(Block::CutScene,
+         {{node<engine::Node>("1"), glimpse()},
+          {node<engine::Node>("2"), {engine::act::delay(2), glimpse()}},
+          {2.5f, Sounds::DOOR_OPEN_LIGHT, 0.5f},
+          {4, [this] { close(); }}},
+         6);
 }

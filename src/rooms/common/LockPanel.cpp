@@ -32,14 +32,12 @@ void LockPanel::update(float seconds) {
 }
 
 void LockPanel::onAnswered() {
-    blockInput(1);
+    play(Block::Input, {}, 1);
     close();
 }
 
 void LockPanel::close() {
     complete(conditionType);
-    touchBlock(2);
-    GameManager::getInstance()->hiddenButtons(2);
-    playEffect(Sounds::DOOR_OPEN_LIGHT);
+    play(Block::OwnCutScene, {{0, Sounds::DOOR_OPEN_LIGHT}}, 2);
     CloseUp::close();
 }

@@ -42,9 +42,7 @@ void RecordPlayer::loadLayer() {
 
 void RecordPlayer::putDiscOn() {
     consume(disc_);
-    cutScene(1);
-    playEffect(Sounds::SWITCH1);
-    animate("disc", act::fadeIn(1));
+    play(Block::CutScene, {{0, Sounds::SWITCH1}, {node<Node>("disc"), act::fadeIn(1)}});
 }
 
 void RecordPlayer::start() {

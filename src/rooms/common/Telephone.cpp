@@ -38,8 +38,7 @@ void Telephone::onPressed(int key) {
     Text& display = node<Text>("phone/label");
     if (display.text().size() == 2 * displayKeys_) {
         playEffect(Sounds::PHONE_CLOSE);
-        blockInput(2);
-        after(2, [&display] { display.setText(""); });
+        play(Block::Input, {{2, [&display] { display.setText(""); }}});
     }
     display.setText(display.text() + symbolOf(key) + " ");
 }

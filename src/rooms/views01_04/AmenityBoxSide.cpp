@@ -1,6 +1,5 @@
 #include "rooms/views01_04/AmenityBoxSide.h"
 
-#include "core/GameManager.h"
 #include "rooms/views01_04/AmenityBox4.h"
 
 #include <algorithm>
@@ -41,10 +40,10 @@ void AmenityBoxSide::turnOut(int screw) {
     namespace act = engine::act;
     const std::string name = std::to_string(screw);
     isIn(screw) = false;
-    playEffect(Sounds::SCWREW, 0.5f);
-    blockInput(TURN_TIME);
     touchableIf(name, false);
-    animate(name, act::together({act::fadeOut(TURN_TIME), act::rotateBy(TURN_TIME, -270)}));
+    play(Block::Input,
+         {{0, Sounds::SCWREW, 0.5f},
+          {node<engine::Node>(name), act::together({act::fadeOut(TURN_TIME), act::rotateBy(TURN_TIME, -270)})}});
     if (std::ranges::count(AmenityBox4::currentScrewFlgs, true) == 0) {
         consume(Items::Screwdriver);
         close();
@@ -52,7 +51,6 @@ void AmenityBoxSide::turnOut(int screw) {
 }
 
 void AmenityBoxSide::close() {
-    touchBlock(5);
-    GameManager::getInstance()->hiddenButtons(5);
+    play(Block::OwnCutScene, {}, 5);
     leaveBehindCurtain(1, Sounds::FALL);
 }

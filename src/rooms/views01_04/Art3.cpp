@@ -61,14 +61,14 @@ void Art3::close(const Callback& continuation) {
 
 void Art3::spray() {
     consume(Items::Spray);
-    cutScene(4);
-    animate("spray", glimpse(2));
-    after(1, [] { playEffect(Sounds::CLEANER); });
-    after(2, [this] {
-        setup();
-        opaqueIf("base", false);
-        animate("base", act::fadeIn(DUST_FADE));
-    });
+    play(Block::CutScene, {{node<Node>("spray"), glimpse(2)},
+                           {1, Sounds::CLEANER},
+                           {2,
+                            [this] {
+                                setup();
+                                opaqueIf("base", false);
+                            }},
+                           {2, node<Node>("base"), act::fadeIn(DUST_FADE)}});
 }
 
 void Art3::setup() {
@@ -154,7 +154,5 @@ void Art3::finishWiping() {
     consume(Items::Sponge);
     unscheduleUpdate();
     hide("sponge");
-    cutScene(1);
-    playEffect(Sounds::CLEAN);
-    animate("dirt", act::fadeOut(1));
+    play(Block::CutScene, {{0, Sounds::CLEAN}, {node<Node>("dirt"), act::fadeOut(1)}});
 }

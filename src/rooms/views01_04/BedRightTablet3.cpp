@@ -23,7 +23,7 @@ void BedRightTablet3::onAnswered() {
     for (int digit = 1; digit <= std::ssize(currentPasswords); ++digit) {
         touchableIf(numbered("disp/", digit), false);
     }
-    touchBlock(1);
+    play(Block::OwnInput, {}, 1);
     close();
 }
 

@@ -15,14 +15,16 @@ void Bonsai1::loadLayer() {
 
 void Bonsai1::cut() {
     consume(Items::Scissors);
-    cutScene(5);
-    playEffect(Sounds::GREATE);
-    animate("action", act::fadeIn(1));
-    after(2, [this] {
-        curtain([this] {
-            playEffect(Sounds::SCISSORS);
-            hide("action");
-            loadLayer();
-        });
-    });
+    play(Block::CutScene,
+         {{0, Sounds::GREATE},
+          {node<Node>("action"), act::fadeIn(1)},
+          {2,
+           [this] {
+               curtain([this] {
+                   playEffect(Sounds::SCISSORS);
+                   hide("action");
+                   loadLayer();
+               });
+           }}},
+         5);
 }

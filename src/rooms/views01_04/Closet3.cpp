@@ -20,9 +20,8 @@ void Closet3::loadLayer() {
     } else if (used(Items::ClosetKey)) {
         complete(Conditions::ClosetOpened);
         after(1, [this] {
-            animate("door", act::moveTo(SLIDE_TIME, DOOR_ASIDE));
-            playEffect(Sounds::DRAWER_OPEN, 0.4f);
-            blockInput(SLIDE_TIME);
+            play(Block::Input,
+                 {{node<Node>("door"), act::moveTo(SLIDE_TIME, DOOR_ASIDE)}, {0, Sounds::DRAWER_OPEN, 0.4f}});
         });
     }
 }

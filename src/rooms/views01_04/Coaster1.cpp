@@ -14,10 +14,11 @@ void Coaster1::loadLayer() {
 void Coaster1::setGlassDown() {
     consume(Items::Glass);
     playEffect(Sounds::COASTER);
-    animate("glass", act::fadeIn(1));
-    const bool pours = used(Items::BottleOpener);
-    cutScene(pours ? 5 : 1);
-    if (pours) {
-        after(2, [this] { curtain([this] { loadLayer(); }); });
+    Timeline setting{{node<Node>("glass"), act::fadeIn(1)}};
+    if (used(Items::BottleOpener)) {
+        setting.add({2, [this] { curtain([this] { loadLayer(); }); }});
+        play(Block::CutScene, setting, 5);
+    } else {
+        play(Block::CutScene, setting);
     }
 }

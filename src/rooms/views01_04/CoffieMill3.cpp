@@ -20,7 +20,5 @@ void CoffieMill3::loadLayer() {
 void CoffieMill3::fitLever() {
     consume(Items::Lever);
     playEffect(Sounds::ART_TAP);
-    cutScene(1.5f);
-    animate("lever", act::fadeIn(1));
-    after(1.5f, [] { push<CoffieMillLever3>(); });
+    play(Block::CutScene, {{node<Node>("lever"), act::fadeIn(1)}, {1.5f, [] { push<CoffieMillLever3>(); }}});
 }

@@ -28,14 +28,14 @@ void Cola1::loadLayer() {
 
 void Cola1::uncap() {
     consume(Items::BottleOpener);
-    cutScene(isPoured() ? 7 : 5);
-    animate("action1", glimpse(2));
-    after(2, [this] {
-        hide("lid");
-        playEffect(Sounds::BOTTLE_OPENER);
-        animate("action2", glimpse());
-    });
+    Timeline uncapping{{node<Node>("action1"), glimpse(2)},
+                       {2, [this] { hide("lid"); }},
+                       {2, Sounds::BOTTLE_OPENER},
+                       {2, node<Node>("action2"), glimpse()}};
     if (isPoured()) {
-        after(4, [this] { curtain([this] { loadLayer(); }); });
+        uncapping.add({4, [this] { curtain([this] { loadLayer(); }); }});
+        play(Block::CutScene, uncapping, 7);
+    } else {
+        play(Block::CutScene, uncapping);
     }
 }

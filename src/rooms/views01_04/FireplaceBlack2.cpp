@@ -21,8 +21,7 @@ void FireplaceBlack2::loadLayer() {
     if (done(Conditions::HexagonSolved) && !done(Conditions::FireplaceOpened)) {
         complete(Conditions::FireplaceOpened);
         // Ends together with the won game's block, and stands in for it after a stop.
-        cutScene(8.5f);
-        after(3, [this] { openPanel(); });
+        play(Block::CutScene, {{3, [this] { openPanel(); }}}, 8.5f);
     }
 }
 
@@ -36,14 +35,13 @@ void FireplaceBlack2::knock() {
 
 void FireplaceBlack2::smash() {
     consume(Items::Hammer);
-    cutScene(2);
     opaqueIf("hammer", true);
-    animate("hammer", {act::delay(1), act::fadeOut(1)});
-    after(1, [this] {
-        playEffect(Sounds::BREAK_GLASS);
-        particles("particle").resetSystem();
-        loadLayer();
-    });
+    play(Block::CutScene,
+         {{node<Node>("hammer"), {act::delay(1), act::fadeOut(1)}}, {1, [this] {
+                                                                         playEffect(Sounds::BREAK_GLASS);
+                                                                         particles("particle").resetSystem();
+                                                                         loadLayer();
+                                                                     }}});
 }
 
 void FireplaceBlack2::openPanel() {

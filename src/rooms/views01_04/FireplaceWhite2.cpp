@@ -22,16 +22,18 @@ void FireplaceWhite2::loadLayer() {
 
 void FireplaceWhite2::light() {
     consume(Items::Match);
-    cutScene(7);
-    playEffect(Sounds::GREATE);
-    after(1, [this] { particles("action/particle").resetSystem(); });
     const auto catchFire = [this] {
         particles("action/particle").stopSystem();
         bonfire();
         close();
     };
-    animate("action", {act::fadeIn(1), act::delay(1), act::easeInOut(act::moveTo(1, MATCH_AT_LOGS)),
-                       act::call(catchFire), act::fadeOut(1)});
+    play(Block::CutScene,
+         {{0, Sounds::GREATE},
+          {1, [this] { particles("action/particle").resetSystem(); }},
+          {node<Node>("action"),
+           {act::fadeIn(1), act::delay(1), act::easeInOut(act::moveTo(1, MATCH_AT_LOGS)), act::call(catchFire),
+            act::fadeOut(1)}}},
+         7);
 }
 
 void FireplaceWhite2::bonfire() {

@@ -20,8 +20,7 @@ void IceBoxView1::loadLayer() {
 
 void IceBoxView1::takeIceOut() {
     consume(Items::Tongs);
-    cutScene(3);
-    playEffect(Sounds::ICETONG);
-    animate("action", glimpse());
-    animate("ice", {act::delay(2), act::fadeOut(1)});
+    play(Block::CutScene, {{0, Sounds::ICETONG},
+                           {node<Node>("action"), glimpse()},
+                           {node<Node>("ice"), {act::delay(2), act::fadeOut(1)}}});
 }

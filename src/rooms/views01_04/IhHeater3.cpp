@@ -41,24 +41,28 @@ void IhHeater3::openLid() {
 
 void IhHeater3::pour() {
     const bool boils = used(Items::Cord);
-    cutScene(boils ? 4 + BOIL_TIME : 3);
-    animate("action", glimpse());
-    after(1, [] { playEffect(Sounds::TEA_SHORT); });
-    after(2, [this, boils] {
-        animate("kettle/water", act::fadeIn(1));
-        if (boils) {
-            after(2, [this] { boil(); });
-        } else {
-            consume(Items::Water);
-        }
-    });
+    // Boiling goes on after the timeline.
+    play(Block::CutScene,
+         {{node<Node>("action"), glimpse()},
+          {1, Sounds::TEA_SHORT},
+          {2, node<Node>("kettle/water"), act::fadeIn(1)},
+          {2,
+           [this, boils] {
+               if (boils) {
+                   after(2, [this] { boil(); });
+               } else {
+                   consume(Items::Water);
+               }
+           }}},
+         boils ? std::optional(4 + BOIL_TIME) : std::nullopt);
 }
 
 void IhHeater3::plugIn() {
     const bool boils = used(Items::Water);
-    cutScene(boils ? 2 + BOIL_TIME : 1);
-    playEffect(Sounds::CORD);
-    animate("connect", {act::fadeIn(1), act::call([this, boils] { boils ? boil() : consume(Items::Cord); })});
+    play(Block::CutScene, {{0, Sounds::CORD}, {node<Node>("connect"), {act::fadeIn(1), act::call([this, boils] {
+                                                                           boils ? boil() : consume(Items::Cord);
+                                                                       })}}},
+         boils ? std::optional(2 + BOIL_TIME) : std::nullopt);
 }
 
 // The second item is kept until the kettle is given, so a game that stops before then can use it again.

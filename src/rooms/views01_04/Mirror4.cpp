@@ -19,11 +19,9 @@ void Mirror4::onHeldAt(Vec2 place) {
 }
 
 void Mirror4::mix() {
-    cutScene(1);
+    node("obj").setPosition(PIECE_REST);
+    play(Block::CutScene,
+         {{0, Sounds::ART_TAP}, {node<Node>("complate"), act::fadeIn(1)}, {node<Node>("obj"), act::fadeOut(1)}});
     // This refills the bar, which also ends a drag of the piece's slot.
     consume(Items::Mirror);
-    playEffect(Sounds::ART_TAP);
-    animate("complate", act::fadeIn(1));
-    node("obj").setPosition(PIECE_REST);
-    animate("obj", act::fadeOut(1));
 }

@@ -33,13 +33,15 @@ void Onsen4::fill() {
 }
 
 void Onsen4::pour() {
-    cutScene(5);
-    playEffect(Sounds::GREATE);
-    animate("action", glimpse());
-    animate("water", {act::delay(1), act::tintTo(1, HERB_GREEN)});
-    after(3.8f, [] {
-        const CsvManager::Batch oneSave;
-        consume(Items::BathBomb);
-        give(Items::SpentBathBomb);
-    });
+    play(Block::CutScene,
+         {{0, Sounds::GREATE},
+          {node<Node>("action"), glimpse()},
+          {node<Node>("water"), {act::delay(1), act::tintTo(1, HERB_GREEN)}},
+          {3.8f,
+           [] {
+               const CsvManager::Batch oneSave;
+               consume(Items::BathBomb);
+               give(Items::SpentBathBomb);
+           }}},
+         5);
 }

@@ -43,7 +43,7 @@ void Table1::close() {
             return;
         }
         curtain([this] {
-            GameScene::current()->after(1.5f, endCutScene);
+            GameScene::current()->after(1.5f, [] { release(Block::CutScene); });
             leave();
         });
     });

@@ -21,13 +21,13 @@ void Tissue1::loadLayer() {
 
 void Tissue1::pull() {
     constexpr float pullTime = 0.5f;
-    blockInput(pullTime);
-    playEffect(Sounds::TISSUE);
-    animate(numbered("tissue_", pulled_ + 1), act::together({act::moveBy(pullTime, {0, 200}), act::fadeOut(pullTime)}));
-    after(pullTime, [this] {
-        if (++pulled_ == TISSUE_COUNT) {
-            hide("touch");
-            complete(Conditions::TissuesPulled);
-        }
-    });
+    play(Block::Input, {{0, Sounds::TISSUE},
+                        {node<Node>(numbered("tissue_", pulled_ + 1)),
+                         act::together({act::moveBy(pullTime, {0, 200}), act::fadeOut(pullTime)})},
+                        {pullTime, [this] {
+                             if (++pulled_ == TISSUE_COUNT) {
+                                 hide("touch");
+                                 complete(Conditions::TissuesPulled);
+                             }
+                         }}});
 }

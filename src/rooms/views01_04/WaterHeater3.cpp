@@ -1,6 +1,5 @@
 #include "rooms/views01_04/WaterHeater3.h"
 
-#include "core/GameManager.h"
 #include "rooms/views01_04/Onsen4.h"
 
 using namespace engine;
@@ -16,9 +15,7 @@ void WaterHeater3::build() {
 void WaterHeater3::close() {
     constexpr float untilBathIsFull = 12;
     complete(conditionType);
-    touchBlock(untilBathIsFull);
-    GameManager::getInstance()->hiddenButtons(untilBathIsFull);
-    SoundManager::getInstance()->soundEffect(Sounds::WASHING_MACHINE, 0.5f);
-    animate("obj", act::fadeIn(1));
-    after(2, [this] { cutIn<Onsen4>(); });
+    play(Block::OwnCutScene,
+         {{0, Sounds::WASHING_MACHINE, 0.5f}, {node<Node>("obj"), act::fadeIn(1)}, {2, [this] { cutIn<Onsen4>(); }}},
+         untilBathIsFull);
 }

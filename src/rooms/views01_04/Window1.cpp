@@ -17,9 +17,10 @@ void Window1::loadLayer() {
 
 void Window1::wipe() {
     consume(Items::Wiper);
-    cutScene(11);
     const Action upAndDown = {act::easeInOut(act::moveBy(1, {0, 600})), act::easeInOut(act::moveBy(1, {0, -600}))};
     const Action sweep = act::together({act::moveBy(6, {310, 0}), act::repeat(upAndDown, 3)});
-    animate("action", {act::fadeIn(1), act::delay(1), sweep, act::delay(1), act::fadeOut(1)});
-    animate("dirt", {act::delay(6), act::fadeOut(3)});
+    play(Block::CutScene,
+         {{node<Node>("action"), {act::fadeIn(1), act::delay(1), sweep, act::delay(1), act::fadeOut(1)}},
+          {node<Node>("dirt"), {act::delay(6), act::fadeOut(3)}}},
+         11);
 }

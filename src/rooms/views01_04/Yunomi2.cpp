@@ -30,34 +30,30 @@ void Yunomi2::loadLayer() {
 
 void Yunomi2::glue() {
     consume(Items::Glue);
-    cutScene(1);
-    playEffect(Sounds::INK);
-    animate("bond", act::fadeIn(1));
+    play(Block::CutScene, {{0, Sounds::INK}, {node<Node>("bond"), act::fadeIn(1)}});
 }
 
 void Yunomi2::fitShards() {
     if (used(Items::Glue)) {
         consume(Items::CupShards);
-        cutScene(1);
-        animate("broken", act::fadeIn(1));
+        play(Block::CutScene, {{node<Node>("broken"), act::fadeIn(1)}});
     } else {
-        cutScene(2.5f);
-        animate("broken",
-                {act::fadeIn(0.5f), act::delay(0.5f), act::rotateTo(1, -10), act::fadeOut(0.5f), act::rotateTo(0, 0)});
+        play(Block::CutScene,
+             {{node<Node>("broken"),
+               {act::fadeIn(0.5f), act::delay(0.5f), act::rotateTo(1, -10), act::fadeOut(0.5f), act::rotateTo(0, 0)}}});
     }
 }
 
 void Yunomi2::serveTea() {
     consume(Items::Teapot);
-    cutScene(9);
-    SoundManager::getInstance()->soundEffect(Sounds::TEA_SHORT, 1, 3.5f);
     std::vector<Action> round{act::fadeIn(1), act::delay(1)};
     for (int cup = 1; cup <= CUP_COUNT; ++cup) {
         round.push_back({act::moveTo(0.5f, particles(numbered("particle_", cup)).position()),
                          act::call([this, cup] { pour(cup); }), act::delay(1)});
     }
     round.push_back(act::fadeOut(1));
-    animate("action", act::sequence(round));
+    play(Block::CutScene, {{node<Node>("action"), act::sequence(round)}});
+    SoundManager::getInstance()->soundEffect(Sounds::TEA_SHORT, 1, 3.5f);
 }
 
 void Yunomi2::pour(int cup) {
