@@ -69,6 +69,7 @@ void Game::quit() {
 
 void Game::step() {
     engine::director().step();
+    blockWatch_.look();
     checkLog();
 }
 

@@ -3,6 +3,7 @@
 #include "app/DesktopHost.h"
 #include "engine/Log.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "replay/BlockWatch.h"
 
 namespace replay {
 
@@ -73,6 +74,7 @@ private:
     engine::LogSink previousSink_;
     std::unique_ptr<engine::CommonBackend> backend_;
     std::optional<DesktopHost> host_;
+    BlockWatch blockWatch_;
 };
 
 } // namespace replay
