@@ -99,7 +99,6 @@ void Opening::finish(const Chapter& chapter) {
         GameScene::current()->addChild(TutorialLayer::create());
         return;
     }
-    GameManager::getInstance()->showButtons();
-    GameManager::getInstance()->endIgnoringInteractionEvents();
+    release(Block::CutScene);
     MemoManager::getInstance()->enabled = true;
 }

@@ -1,11 +1,11 @@
 #include "rooms/common/StageExit.h"
 
-#include "core/GameManager.h"
 #include "core/Progress.h"
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
 #include "core/TouchBlock.h"
 #include "scene/GameScene.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 
@@ -18,7 +18,7 @@ void leaveStage(Conditions left, Node& view, float zoom) {
     scene.hiddenButtons();
     scene.addChild(TouchBlock::create()).run(act::fadeIn(4));
     scene.after(6, [] {
-        GameManager::getInstance()->endIgnoringInteractionEvents();
+        verbs::release(Block::Input);
         SceneManager::getInstance()->sceneWithFade(SceneType::Play, 2, BLACK);
     });
 }

@@ -1,10 +1,10 @@
 #include "rooms/common/TypedMessage.h"
 
 #include "core/Common.h"
-#include "core/GameManager.h"
 #include "core/SentenceManager.h"
 #include "core/SoundManager.h"
 #include "scene/BaseLayer.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 
@@ -12,7 +12,8 @@ TypedMessage::TypedMessage(Node& view, Sentences words)
     : frame_(view.child<Widget>("frame")), triangle_(frame_.child("sankaku")), text_(view.child<Text>("message")),
       messagePieces_(Ombrik::Common::splitString(sentence(words), "|")) {
     text_.setFont(SentenceManager::getInstance()->getFontName());
-    GameManager::getInstance()->hiddenButtons();
+    // Until the close-up that the call leads to shows the bars again.
+    Timeline().play(frame_, Block::Bars, Timeline::OPEN);
 }
 
 void TypedMessage::play(float delay, Callback onEnd) {
@@ -59,8 +60,7 @@ void TypedMessage::typePiece() {
     }
 
     if (pieceIndex_ == messagePieces_.size()) {
-        GameManager::getInstance()->beginIgnoringInteractionEvents();
-        text_.after(2, [this] { finish(); });
+        Timeline{{2, [this] { finish(); }}}.play(text_, Block::Input, Timeline::OPEN);
     } else if (fullStop) {
         triangle_.setVisible(true);
         pieceWaiting_ = true;
