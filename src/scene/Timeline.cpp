@@ -14,13 +14,15 @@ namespace {
 
 void hold(Block block, float seconds, bool open) {
     GameManager* game = GameManager::getInstance();
-    if (block == Block::Bars) {
-    } else if (open) {
-        game->beginIgnoringInteractionEvents();
-    } else if (block == Block::OwnInput || block == Block::OwnCutScene) {
-        game->createTouchBlockLayer(seconds);
-    } else {
-        game->beginIgnoringInteractionEvents(seconds);
+    const bool own = block == Block::OwnInput || block == Block::OwnCutScene;
+    if (block != Block::Bars) {
+        if (open) {
+            game->beginIgnoringInteractionEvents();
+        } else if (own) {
+            game->createTouchBlockLayer(seconds);
+        } else {
+            game->beginIgnoringInteractionEvents(seconds);
+        }
     }
     if (block == Block::CutScene || block == Block::OwnCutScene || block == Block::Bars) {
         open ? game->hiddenButtons() : game->hiddenButtons(seconds);

@@ -51,7 +51,7 @@ public:
         engine::Ticks length;
     };
 
-    /// A length for a block that lasts until it is released.
+    /// A length for a block that lasts until it is released. Such a block is always the shared one.
     static constexpr float OPEN = -1;
 
     Timeline(std::initializer_list<Step> steps = {}) : steps_(steps) {}
