@@ -13,8 +13,6 @@
 #include "items/HintViewLayer.h"
 #include "items/ItemListLayer.h"
 #include "rooms/views01_04/Aircon3.h"
-#include "rooms/views01_04/AmenityBox4.h"
-#include "rooms/views01_04/Bookshelf3.h"
 #include "rooms/views01_04/View1_4.h"
 #include "scene/Backdrop.h"
 #include "scene/GameScene.h"
@@ -44,11 +42,9 @@ engine::Ref<GameScene> playScene() {
 
 void wireGame() {
     CutIns::nightAircon = &Aircon3::create;
-    ProgressManager::onReset(Reset::NewGame, &AmenityBox4::resetScrews);
     SentenceManager::setScriptChooser(&showScriptChooser);
     SceneManager::registerScene(SceneType::Splash, &SplashScene::create);
     SceneManager::registerScene(SceneType::Title, &TitleScene::create);
     SceneManager::registerScene(SceneType::Play, &playScene);
     SceneManager::registerScene(SceneType::Clear, &ClearScene::create);
-    ProgressManager::onReset(Reset::Evening, [] { Bookshelf3::savePositions({}); });
 }

@@ -5,6 +5,7 @@
 #include "core/CsvManager.h"
 #include "core/GameManager.h"
 #include "core/Items.h"
+#include "core/KeptState.h"
 #include "core/PlayScene.h"
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
@@ -26,11 +27,6 @@ constexpr std::array EVENING_RESULT_KEYS{"StarLine_5_1", "StarLine_5_2"};
 constexpr std::array OTHER_RESULT_KEYS{"StarLine_6_1",  "DangoPuzzle_1", "DangoPuzzle_2", "DangoPuzzle_3",
                                        "TowerOfHanoi1", "TowerOfHanoi2", "TowerOfHanoi3", "TowerOfHanoi4"};
 
-std::vector<std::function<void()>>& resetCallbacks(Reset reset) {
-    static std::map<Reset, std::vector<std::function<void()>>> callbacks;
-    return callbacks[reset];
-}
-
 /// A record for each row, but for the empty one that a final line break leaves.
 template <class Kind>
 std::vector<Kind> recordsOf(std::string_view fileName) {
@@ -51,10 +47,8 @@ void resetAll(std::string_view fileName) {
 }
 
 /// What both resets clear outside the tables.
-void resetState(Reset reset) {
-    for (const auto& callback : resetCallbacks(reset)) {
-        callback();
-    }
+void resetState(Lifetime ended) {
+    KeptState::reset(ended);
     for (const char* key : EVENING_RESULT_KEYS) {
         engine::store().setBool(key, false);
     }
@@ -92,10 +86,6 @@ bool isObsolete(const Hint& hint) {
 
 } // namespace
 
-void ProgressManager::onReset(Reset reset, std::function<void()> callback) {
-    resetCallbacks(reset).push_back(std::move(callback));
-}
-
 ProgressManager::ProgressManager() {
     for (int id = FIRST_CONDITION; id <= LAST_CONDITION; ++id) {
         conditions_.push_back(Condition::createWithId(std::to_string(id)));
@@ -112,7 +102,7 @@ void ProgressManager::complateCondition(Conditions type) {
 }
 
 void ProgressManager::resetAllData() {
-    resetState(Reset::NewGame);
+    resetState(Lifetime::Game);
     for (const char* key : OTHER_RESULT_KEYS) {
         engine::store().setBool(key, false);
     }
@@ -124,7 +114,7 @@ void ProgressManager::resetAllData() {
 }
 
 void ProgressManager::resetGingerBread() {
-    resetState(Reset::Evening);
+    resetState(Lifetime::Evening);
     for (Item& item : recordsOf<Item>(CsvConstants::FileName::ITEM)) {
         if (belongsToEvening(static_cast<Items>(item.getItemId()))) {
             item.reset();

@@ -4,25 +4,19 @@
 #include "core/Records.h"
 #include "core/Singleton.h"
 
-#include <functional>
 #include <optional>
-
-enum class Reset { NewGame, Evening };
 
 class ProgressManager : public Singleton<ProgressManager> {
 public:
     using ConditionType = Conditions;
 
-    /// Has a reset also clear state that is kept outside the tables. Lasts as long as the process.
-    static void onReset(Reset reset, std::function<void()> callback);
-
     Condition getCondition(Conditions type) const;
     /// Saves at once.
     void complateCondition(Conditions type);
 
-    /// Starts a new game.
+    /// Starts a new game. Of what screens keep, clears what lasts a game.
     void resetAllData();
-    /// Makes the evening playable again.
+    /// Makes the evening playable again. Of what screens keep, clears what lasts until then.
     void resetGingerBread();
 
     /// The first hint that progress has not made obsolete, else the last; none if the table has no hints.

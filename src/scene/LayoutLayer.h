@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KeptState.h"
 #include "core/Progress.h"
 #include "core/SoundManager.h"
 #include "engine/ParticleSystem.h"
@@ -61,6 +62,14 @@ class Screen : public Base {
 public:
     using Base::Base;
     static engine::Ref<Self> create() { return engine::make<Self>(); }
+
+protected:
+    /// What the screen keeps between its openings, under its own name: see KeptState.
+    template <class T>
+    static T& kept(std::string_view key, Lifetime lifetime, T initial) {
+        const std::string_view layer = Self::LAYER_NAME;
+        return KeptState::keep(layer.substr(0, layer.find('.')), key, lifetime, std::move(initial));
+    }
 
 private:
     std::string_view layerName() const override { return Self::LAYER_NAME; }

@@ -4,6 +4,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
+#include "core/KeptState.h"
 #include "core/ProgressManager.h"
 
 namespace {
@@ -115,13 +116,21 @@ TEST_F(Progress, TheEveningResetClearsOnlyTheEvening) {
     EXPECT_TRUE(engine::store().getBool("TowerOfHanoi1"));
 }
 
-TEST_F(Progress, EachResetReachesItsOwnListeners) {
-    static std::string heard;
-    ProgressManager::onReset(Reset::NewGame, [] { heard += "new "; });
-    ProgressManager::onReset(Reset::Evening, [] { heard += "evening "; });
+TEST_F(Progress, EachResetClearsWhatScreensKeepUntilIt) {
+    int& game = KeptState::keep("Screen", "game", Lifetime::Game, 1);
+    int& evening = KeptState::keep("Screen", "evening", Lifetime::Evening, 2);
+    int& process = KeptState::keep("Screen", "process", Lifetime::Process, 3);
+    EXPECT_EQ(&KeptState::keep("Screen", "game", Lifetime::Game, 10), &game);
+    EXPECT_EQ(game, 1);
+    EXPECT_THROW(KeptState::keep("Screen", "game", Lifetime::Evening, 1), std::logic_error);
+    EXPECT_THROW(KeptState::keep("Screen", "game", Lifetime::Game, 1.0), std::logic_error);
+
+    game = evening = process = 0;
     progress().resetGingerBread();
+    EXPECT_EQ(std::tuple(game, evening, process), std::tuple(0, 2, 0));
+    evening = 0;
     progress().resetAllData();
-    EXPECT_EQ(heard, "evening new ");
+    EXPECT_EQ(std::tuple(game, evening, process), std::tuple(1, 0, 0));
 }
 
 TEST_F(Progress, PicturesFollowProgress) {

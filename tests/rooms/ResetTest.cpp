@@ -1,23 +1,106 @@
+#include "app/Screens.h"
 #include "app/Wiring.h"
+#include "core/GameManager.h"
+#include "core/KeptState.h"
+#include "core/Progress.h"
 #include "core/ProgressManager.h"
 #include "rooms/views01_04/AmenityBox4.h"
 #include "rooms/views01_04/Bookshelf3.h"
 #include "support/GameTest.h"
 
-using ResetTest = GameTest;
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class ResetTest : public GameTest {
+protected:
+    ResetTest() { wireGame(); }
+
+    static ProgressManager& progress() { return *ProgressManager::getInstance(); }
+};
+
+/// What is kept as a static outside the home: declarations up to their first ";" or "{", that are not constant, not
+/// functions, and not a view onto the home.
+std::vector<std::string> staticsIn(const std::filesystem::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    const std::string source = text.str();
+    std::vector<std::string> found;
+    for (std::size_t at = source.find("static"); at != std::string::npos; at = source.find("static", at + 1)) {
+        const bool word = (at == 0 || !std::isalnum(source[at - 1])) && source[at + 6] == ' ';
+        const std::string declaration = source.substr(at, source.find_first_of(";{", at) - at);
+        const std::string head = declaration.substr(0, declaration.find('='));
+        if (word && !declaration.starts_with("static constexpr") && !declaration.starts_with("static const ") &&
+            head.find('(') == std::string::npos && declaration.find("kept(") == std::string::npos) {
+            found.push_back(file.filename().string() + ": " + declaration);
+        }
+    }
+    return found;
+}
+
+} // namespace
 
 TEST_F(ResetTest, ANewGamePutsTheScrewsBack) {
-    wireGame();
     AmenityBox4::currentScrewFlgs.fill(false);
-    ProgressManager::getInstance()->resetAllData();
+    progress().resetAllData();
     EXPECT_EQ(AmenityBox4::currentScrewFlgs, (std::array{true, true, true, true}));
 }
 
 TEST_F(ResetTest, OnlyTheEveningsResetForgetsTheOrderOfTheBooks) {
-    wireGame();
     Bookshelf3::savePositions({{179, 387}, {107, 387}});
-    ProgressManager::getInstance()->resetAllData();
+    progress().resetAllData();
     EXPECT_EQ(Bookshelf3::getSavedPositions().size(), 2U);
-    ProgressManager::getInstance()->resetGingerBread();
+    progress().resetGingerBread();
     EXPECT_TRUE(Bookshelf3::getSavedPositions().empty());
+}
+
+TEST_F(ResetTest, EachResetClearsWhatEveryScreenKeepsForAsLongAsItLasts) {
+    const auto& entries = KeptState::entries();
+    const auto withLifetime = [&](Lifetime lifetime) {
+        return std::ranges::count(entries, lifetime, [](const auto& entry) { return entry->lifetime; });
+    };
+    // The locks, the bookshelf and the amenity box.
+    EXPECT_GE(withLifetime(Lifetime::Process), 10);
+    EXPECT_GE(withLifetime(Lifetime::Evening), 1);
+    EXPECT_GE(withLifetime(Lifetime::Game), 1);
+
+    const std::vector<std::string> screens = Screens::names();
+    progress().resetAllData();
+    for (const auto& [reset, cleared] : {std::pair{&ProgressManager::resetGingerBread, Lifetime::Evening},
+                                         std::pair{&ProgressManager::resetAllData, Lifetime::Game}}) {
+        for (const auto& entry : entries) {
+            entry->vary();
+            ASSERT_FALSE(entry->isInitial()) << entry->screen << " " << entry->key;
+        }
+        (progress().*reset)();
+        for (const auto& entry : entries) {
+            EXPECT_EQ(entry->isInitial(), entry->lifetime == cleared) << entry->screen << " " << entry->key;
+            EXPECT_TRUE(std::ranges::count(screens, entry->screen) == 1) << entry->screen << " is no screen";
+            entry->reset();
+        }
+    }
+}
+
+// A screen that keeps its state in a static of its own escapes both resets.
+TEST_F(ResetTest, ScreensKeepStateOnlyInTheHome) {
+    // What app/ fills in, and a count of the open windows.
+    const std::vector<std::string> allowed{
+        "CutIns.h: static inline GameScene::LayerFactory nightAircon",
+        "CutIns.h: static inline GameScene::LayerFactory eveningAircon",
+        "ItemViewLayer.h: static inline int windowCount_ = 0",
+    };
+    std::vector<std::string> found;
+    for (const char* folder : {"rooms", "items", "minigames", "frontend"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(std::string(SOURCE_DIR) + folder)) {
+            for (std::string& declaration : staticsIn(file.path())) {
+                if (std::ranges::count(allowed, declaration) == 0) {
+                    found.push_back(std::move(declaration));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(found, std::vector<std::string>{});
 }

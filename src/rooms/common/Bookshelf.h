@@ -38,7 +38,7 @@ private:
     std::optional<SwipeHold> swipeHold_;
 };
 
-/// Gives each shelf an order of its own, which lasts as long as the process.
+/// Gives each shelf an order of its own, which lasts until the evening is reset.
 template <class Self>
 class BookshelfOf : public Screen<Self, Bookshelf> {
 public:
@@ -50,5 +50,6 @@ protected:
         : Screen<Self, Bookshelf>(sorted, prefix, count, _savedPositions) {}
 
 private:
-    static inline Bookshelf::Positions _savedPositions;
+    static inline Bookshelf::Positions& _savedPositions =
+        Screen<Self, Bookshelf>::kept("_savedPositions", Lifetime::Evening, Bookshelf::Positions{});
 };

@@ -58,7 +58,8 @@ class BarLock : public Screen<Self, CyclingLock> {
 public:
     static constexpr auto CORRECT_BAR_LIST = Answer;
     static constexpr auto DEFAULT_BAR_LIST = answerFilledWith<Answer>(First);
-    static inline auto currentBarList = DEFAULT_BAR_LIST;
+    static inline auto& currentBarList =
+        Screen<Self, CyclingLock>::kept("currentBarList", Lifetime::Process, DEFAULT_BAR_LIST);
 
 protected:
     explicit BarLock(Conditions condition)
@@ -73,7 +74,8 @@ class DialLock : public Screen<Self, CyclingLock> {
 public:
     static constexpr auto CORRECT_PASSWORDS = Answer;
     static constexpr auto DEFAULT_PASSWORDS = answerFilledWith<Answer>(0);
-    static inline auto currentPasswords = DEFAULT_PASSWORDS;
+    static inline auto& currentPasswords =
+        Screen<Self, CyclingLock>::kept("currentPasswords", Lifetime::Process, DEFAULT_PASSWORDS);
 
 protected:
     explicit DialLock(Conditions condition)

@@ -9,9 +9,9 @@ class AmenityBox4 final : public Screen<AmenityBox4, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "AmenityBox4.csb";
 
-    /// Which screws are still in. They are not saved: only the last one uses the screwdriver up.
-    static inline std::array<bool, 4> currentScrewFlgs{true, true, true, true};
-    static void resetScrews() { currentScrewFlgs.fill(true); }
+    /// Which screws are still in, until a new game. They are not saved: only the last one uses the screwdriver up.
+    static inline std::array<bool, 4>& currentScrewFlgs =
+        kept("currentScrewFlgs", Lifetime::Game, std::array{true, true, true, true});
 
     void loadLayer() override;
 
