@@ -4,19 +4,18 @@
 #include "core/CsvConstants.h"
 #include "core/CsvManager.h"
 #include "core/GameManager.h"
-#include "core/Items.h"
 #include "core/KeptState.h"
 #include "core/PlayScene.h"
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
 #include "engine/Director.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr int FIRST_CONDITION = 2001;
-constexpr int FIRST_EVENING_CONDITION = 2201;
 constexpr int LAST_CONDITION = 2240;
 
 // In a hint's list, the size of an id tells what it names.
@@ -26,6 +25,11 @@ constexpr int HINT_IDS = 3000;
 constexpr std::array EVENING_RESULT_KEYS{"StarLine_5_1", "StarLine_5_2"};
 constexpr std::array OTHER_RESULT_KEYS{"StarLine_6_1",  "DangoPuzzle_1", "DangoPuzzle_2", "DangoPuzzle_3",
                                        "TowerOfHanoi1", "TowerOfHanoi2", "TowerOfHanoi3", "TowerOfHanoi4"};
+
+ChapterIds& evening() {
+    static ChapterIds ids;
+    return ids;
+}
 
 /// A record for each row, but for the empty one that a final line break leaves.
 template <class Kind>
@@ -57,7 +61,7 @@ void resetState(Lifetime ended) {
 }
 
 bool belongsToEvening(Items item) {
-    return (item >= Items::EveningPhone && item <= Items::EveningBowl) || item >= Items::Bonus1;
+    return std::ranges::any_of(evening().items, [item](const IdRange<Items>& range) { return range.holds(item); });
 }
 
 bool holds(int number, std::string_view key) {
@@ -85,6 +89,10 @@ bool isObsolete(const Hint& hint) {
 }
 
 } // namespace
+
+void ProgressManager::setEvening(ChapterIds ids) {
+    evening() = std::move(ids);
+}
 
 ProgressManager::ProgressManager() {
     for (int id = FIRST_CONDITION; id <= LAST_CONDITION; ++id) {
@@ -120,9 +128,10 @@ void ProgressManager::resetGingerBread() {
             item.reset();
         }
     }
-    getCondition(Conditions::HowToMoveShown).reset();
-    for (int id = FIRST_EVENING_CONDITION; id <= LAST_CONDITION; ++id) {
-        getCondition(static_cast<Conditions>(id)).reset();
+    for (const auto& [first, last] : evening().conditions) {
+        for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) {
+            getCondition(static_cast<Conditions>(id)).reset();
+        }
     }
     CsvManager::getInstance()->saveAll();
 }

@@ -1,14 +1,34 @@
 #pragma once
 
 #include "core/Conditions.h"
+#include "core/Items.h"
 #include "core/Records.h"
 #include "core/Singleton.h"
 
 #include <optional>
+#include <vector>
+
+/// From the first to the last, both included.
+template <class Id>
+struct IdRange {
+    Id first;
+    Id last;
+
+    bool holds(Id id) const { return id >= first && id <= last; }
+};
+
+/// What of the tables a chapter that can be played again clears.
+struct ChapterIds {
+    std::vector<IdRange<Items>> items;
+    std::vector<IdRange<Conditions>> conditions;
+};
 
 class ProgressManager : public Singleton<ProgressManager> {
 public:
     using ConditionType = Conditions;
+
+    /// What the evening's reset clears of the tables. Lasts as long as the process.
+    static void setEvening(ChapterIds evening);
 
     Condition getCondition(Conditions type) const;
     /// Saves at once.

@@ -42,19 +42,6 @@ void playStageMusic() {
     SoundManager::getInstance()->play(Sounds::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
 }
 
-std::optional<std::size_t> dueOpening() {
-    if (!done(Conditions::Opening1Seen)) {
-        return 0;
-    }
-    if (done(Conditions::Stage1Left) && !done(Conditions::Opening2Seen)) {
-        return 1;
-    }
-    if (done(Conditions::Stage2Left) && !done(Conditions::Opening3Seen)) {
-        return 2;
-    }
-    return {};
-}
-
 /// On a tablet the scene lies lower than the world.
 Vec2 storeTouchPoint(Vec2 point) {
     if (NativeLauncher::isTablet()) {
@@ -132,31 +119,46 @@ void GameScene::findNodes(Node& layout) {
     }
 }
 
-void GameScene::setupDefaultRoom() {
-    const auto enter = [this](const char* sky, const LayerFactory& room) {
-        backGroundImage_->loadTexture(sky);
-        // The room comes without the switching sound.
-        GameManager::getInstance()->isButtonsHidden = true;
-        addObjectLayer(room());
-        GameManager::getInstance()->isButtonsHidden = false;
-    };
-    if (done(Conditions::GameCleared)) {
-        enter("sky_evening.png", cast_.eveningRoom);
-    } else if (done(Conditions::Stage2Left)) {
-        enter("sky_morning.png", cast_.morningRoom);
-    } else if (done(Conditions::Stage1Left)) {
-        enter("sky_morning.png", cast_.diningRoom);
-    } else {
-        enter("sky_night.png", cast_.nightRoom);
+bool GameScene::hasBegun(std::size_t chapter) const {
+    if (chapter == 0) {
+        return true;
     }
+    const std::optional<Conditions>& before = cast_.chapters.at(chapter - 1).endedBy;
+    return before && done(*before);
+}
+
+const GameScene::Chapter& GameScene::currentChapter() const {
+    std::size_t chapter = cast_.chapters.size() - 1;
+    while (!hasBegun(chapter)) {
+        --chapter;
+    }
+    return cast_.chapters[chapter];
+}
+
+void GameScene::setupDefaultRoom() {
+    backGroundImage_->loadTexture(currentChapter().sky);
+    // The room comes without the switching sound.
+    GameManager::getInstance()->isButtonsHidden = true;
+    addObjectLayer(currentChapter().room());
+    GameManager::getInstance()->isButtonsHidden = false;
+}
+
+std::optional<std::size_t> GameScene::dueOpening() const {
+    for (std::size_t chapter = 0; chapter < cast_.chapters.size(); ++chapter) {
+        const auto& opening = cast_.chapters[chapter].opening;
+        if (opening && hasBegun(chapter) && !done(opening->seen)) {
+            return chapter;
+        }
+    }
+    return {};
 }
 
 Ref<ObjectLayer> GameScene::getOpening() const {
-    const auto index = dueOpening();
-    return index ? cast_.openings[*index]() : nullptr;
+    const auto chapter = dueOpening();
+    return chapter ? cast_.chapters[*chapter].opening->layer() : nullptr;
 }
 
-bool GameScene::getFlg() {
+bool GameScene::getFlg() const {
     return dueOpening().has_value();
 }
 
@@ -169,10 +171,12 @@ void GameScene::setVisibleAds() {
 // An opening that is due brings the bars, the music and the memo pad itself, when it ends.
 void GameScene::beginPlay() {
     setVisibleAds();
-    if (done(Conditions::GameCleared) && !done(Conditions::HowToMoveShown)) {
+    const std::optional<Conditions>& howToMoveShown = currentChapter().howToMoveShown;
+    const auto& firstOpening = cast_.chapters.front().opening;
+    if (howToMoveShown && !done(*howToMoveShown)) {
         playStageMusic();
         addChild(HowToMoveRoom::create());
-    } else if (!done(Conditions::Opening1Seen)) {
+    } else if (firstOpening && !done(firstOpening->seen)) {
         MemoManager::getInstance()->enabled = false;
     } else if (!getFlg()) {
         playStageMusic();

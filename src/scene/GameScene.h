@@ -1,14 +1,32 @@
 #pragma once
 
+#include "core/Conditions.h"
 #include "scene/HeaderBars.h"
 #include "scene/ObjectLayer.h"
 
-#include <array>
+#include <optional>
+#include <vector>
 
 /// The play scene: the stack of open layers, the bars over it, and the swipes that move through it.
 class GameScene final : public PlayScene {
 public:
     using LayerFactory = std::function<engine::Ref<ObjectLayer>()>;
+
+    /// A stage of the story. Each begins when the one before it ends.
+    struct Chapter {
+        /// None for the last.
+        std::optional<Conditions> endedBy;
+        const char* sky;
+        LayerFactory room;
+        /// Shown once the chapter has begun, until the condition says that it has been seen.
+        struct Opening {
+            LayerFactory layer;
+            Conditions seen;
+        };
+        std::optional<Opening> opening;
+        /// Shows how to move when the chapter starts, until the condition says that it has been shown.
+        std::optional<Conditions> howToMoveShown;
+    };
 
     /// What the scene shows that is built on top of it. The application fills it in.
     struct Cast {
@@ -16,11 +34,8 @@ public:
         std::function<engine::Ref<BonusCounter>()> bonusCounter;
         std::function<engine::Ref<engine::Node>(const Hint&)> hintWindow;
         LayerFactory tutorialRoom;
-        LayerFactory nightRoom;
-        LayerFactory diningRoom;
-        LayerFactory morningRoom;
-        LayerFactory eveningRoom;
-        std::array<LayerFactory, 3> openings;
+        /// In the order of the story; at least one.
+        std::vector<Chapter> chapters;
     };
 
     explicit GameScene(Cast cast);
@@ -88,7 +103,12 @@ private:
     /// The opening that is due, or null.
     engine::Ref<ObjectLayer> getOpening() const;
     /// Whether an opening is due.
-    static bool getFlg();
+    bool getFlg() const;
+    bool hasBegun(std::size_t chapter) const;
+    /// The chapter that has begun last.
+    const Chapter& currentChapter() const;
+    /// The chapter whose opening is due.
+    std::optional<std::size_t> dueOpening() const;
     void setVisibleAds();
     void beginPlay();
 

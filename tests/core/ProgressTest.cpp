@@ -100,20 +100,24 @@ TEST_F(Progress, ANewGameClearsEveryFlagButKeepsTheSettings) {
     EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 0);
 }
 
-TEST_F(Progress, TheEveningResetClearsOnlyTheEvening) {
+TEST_F(Progress, TheEveningResetClearsTheIdsOfTheEveningAndTwoResults) {
+    ProgressManager::setEvening({.items = {{Items::Phone, Items::Phone}, {Items::EveningPhone, Items::EveningBowl}},
+                                 .conditions = {{Conditions::HowToMoveShown, Conditions::HowToMoveShown}}});
     finishEverything();
     progress().resetGingerBread();
+    ProgressManager::setEvening({});
     restart();
     for (int id = 1001; id <= 1210; ++id) {
-        const bool kept = id <= 1104 || (id >= 1167 && id <= 1200);
+        const bool kept = id != static_cast<int>(Items::Phone) && (id < 1105 || id > 1166);
         EXPECT_EQ(got(static_cast<Items>(id)), kept) << id;
         EXPECT_EQ(used(static_cast<Items>(id)), kept) << id;
     }
     for (int id = 2001; id <= 2240; ++id) {
-        EXPECT_EQ(done(static_cast<Conditions>(id)), id <= 2200 && id != 2003) << id;
+        EXPECT_EQ(done(static_cast<Conditions>(id)), id != 2003) << id;
     }
     EXPECT_FALSE(engine::store().getBool("StarLine_5_2"));
     EXPECT_TRUE(engine::store().getBool("TowerOfHanoi1"));
+    EXPECT_FALSE(GameManager::getInstance()->isKettleOnHeater);
 }
 
 TEST_F(Progress, EachResetClearsWhatScreensKeepUntilIt) {

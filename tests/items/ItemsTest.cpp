@@ -17,7 +17,7 @@ Ref<GameScene> playScene() {
     cast.inventoryBar = &ItemListLayer::create;
     cast.bonusCounter = &BonusListLayer::create;
     cast.hintWindow = &HintViewLayer::create;
-    cast.nightRoom = [] { return make<ObjectLayer>(); };
+    cast.chapters = {{.sky = "sky_night.png", .room = [] { return make<ObjectLayer>(); }}};
     return GameScene::create(cast);
 }
 

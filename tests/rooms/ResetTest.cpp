@@ -84,6 +84,26 @@ TEST_F(ResetTest, EachResetClearsWhatEveryScreenKeepsForAsLongAsItLasts) {
     }
 }
 
+TEST_F(ResetTest, TheEveningResetClearsOnlyTheEvening) {
+    for (int id = 1001; id <= 1210; ++id) {
+        Item::createWithId(std::to_string(id)).obtainItem();
+        Item::createWithId(std::to_string(id)).use();
+    }
+    for (int id = 2001; id <= 2240; ++id) {
+        progress().getCondition(static_cast<Conditions>(id)).complate();
+    }
+    progress().resetGingerBread();
+    restart();
+    for (int id = 1001; id <= 1210; ++id) {
+        const bool kept = id <= 1104 || (id >= 1167 && id <= 1200);
+        EXPECT_EQ(got(static_cast<Items>(id)), kept) << id;
+        EXPECT_EQ(used(static_cast<Items>(id)), kept) << id;
+    }
+    for (int id = 2001; id <= 2240; ++id) {
+        EXPECT_EQ(done(static_cast<Conditions>(id)), id <= 2200 && id != 2003) << id;
+    }
+}
+
 // A screen that keeps its state in a static of its own escapes both resets.
 TEST_F(ResetTest, ScreensKeepStateOnlyInTheHome) {
     // What app/ fills in, and a count of the open windows.

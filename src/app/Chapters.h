@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/ProgressManager.h"
+#include "scene/GameScene.h"
+
+/// The stages of the story, in its order: what the play scene shows of each.
+std::vector<GameScene::Chapter> chapters();
+/// What the evening's reset clears, so that the evening can be played again.
+ChapterIds eveningIds();
