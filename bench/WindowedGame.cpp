@@ -6,8 +6,8 @@
 namespace bench {
 
 WindowedGame::WindowedGame(const std::string& dataFolder)
-    : Game({.dataFolder = dataFolder},
-           std::make_unique<engine::DesktopBackend>(DesktopHost::windowOptions(false, engine::Language::English))) {}
+    : Game({.dataFolder = dataFolder}, std::make_unique<engine::DesktopBackend>(
+                                           DesktopHost::windowOptions(false, engine::Language::English, dataFolder))) {}
 
 void WindowedGame::step() {
     const Stopwatch watch;

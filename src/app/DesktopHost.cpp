@@ -13,19 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string writableFolder(const std::string& folder) {
-    if (!engine::Files::createFolder(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
-        throw engine::Error("Cannot write to the data folder " + folder);
-    }
-    return fs::canonical(folder).string();
-}
-
 /// What the view leaves out of the design height, above and below.
 float frameOutOf(engine::Size view) {
     return (DesktopHost::FULL_VIEW.height - view.height * DesktopHost::FULL_VIEW.width / view.width) / 2;
 }
 
 } // namespace
+
+std::string DesktopHost::writableFolder(const std::string& folder) {
+    if (!engine::Files::createFolder(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw engine::Error("Cannot write to the data folder " + folder);
+    }
+    return fs::canonical(folder).string();
+}
 
 std::string DesktopHost::contentRoot() {
     const auto root = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share" / "tressolin";
@@ -35,13 +35,15 @@ std::string DesktopHost::contentRoot() {
     return root.string();
 }
 
-engine::DesktopBackend::Options DesktopHost::windowOptions(bool tablet, engine::Language language) {
+engine::DesktopBackend::Options DesktopHost::windowOptions(bool tablet, engine::Language language,
+                                                           const std::string& dataFolder) {
     return {
         .title = "Tressolin",
         .iconPath = contentRoot() + "/res/Images/icon.png",
         .shape = tablet ? TABLET_VIEW : PHONE_VIEW,
         .greatestHeight = (tablet ? TABLET_VIEW : FULL_VIEW).height,
         .language = language,
+        .placeFile = dataFolder + "/window.txt",
     };
 }
 

@@ -19,8 +19,12 @@ public:
 
     /// Beside the executable's folder. Throws an Error when it is not there.
     static std::string contentRoot();
-    /// The window's shape tells the game whether it runs as a tablet, and what the screen leaves out.
-    static engine::DesktopBackend::Options windowOptions(bool tablet, engine::Language language);
+    /// Makes the folder if need be, and gives its full path. Throws an Error when it cannot be written.
+    static std::string writableFolder(const std::string& folder);
+    /// The window's shape tells the game whether it runs as a tablet, and what the screen leaves out. The data folder
+    /// keeps the window's size.
+    static engine::DesktopBackend::Options windowOptions(bool tablet, engine::Language language,
+                                                         const std::string& dataFolder);
 
     /// Throws an Error when the data folder cannot be written. The game is not launched yet.
     DesktopHost(engine::Backend& backend, const Options& options);

@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/KeyButtons.h"
 #include "app/Wiring.h"
 #include "core/Constants.h"
 #include "core/CsvManager.h"
@@ -28,6 +29,7 @@ void GameApplication::applicationDidFinishLaunching() {
         files().addSearchPath(folder);
     }
     director().setDefaultFont(Fonts::DEFAULT);
+    director().setKeyButtons(keyButton);
     wireGame();
 
     TextureManager::getInstance();

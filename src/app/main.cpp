@@ -6,6 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -35,11 +38,20 @@ std::string userLocale() {
     return {};
 }
 
+/// A start from a service or a bare session may lack HOME, but the account still has its folder.
+std::string homeFolder() {
+    if (auto home = environment("HOME"); !home.empty()) {
+        return home;
+    }
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? account->pw_dir : "";
+}
+
 std::string userDataFolder() {
     if (const auto data = environment("XDG_DATA_HOME"); data.starts_with('/')) {
         return data + "/tressolin";
     }
-    if (const auto home = environment("HOME"); !home.empty()) {
+    if (const auto home = homeFolder(); !home.empty()) {
         return home + "/.local/share/tressolin";
     }
     throw engine::Error("HOME is not set: name a folder for the saved game with --data-dir");
@@ -66,9 +78,12 @@ void play(const Options& options) {
         });
     }
     const auto language = engine::languageOf(options.language.empty() ? userLocale() : options.language);
-    engine::DesktopBackend backend(DesktopHost::windowOptions(options.tablet, language));
+    // Before the window opens, so that a refusal shows alone.
+    const auto dataFolder =
+        DesktopHost::writableFolder(options.dataFolder.empty() ? userDataFolder() : options.dataFolder);
+    engine::DesktopBackend backend(DesktopHost::windowOptions(options.tablet, language, dataFolder));
     DesktopHost host(backend, {
-                                  .dataFolder = options.dataFolder.empty() ? userDataFolder() : options.dataFolder,
+                                  .dataFolder = dataFolder,
                                   .seed = std::random_device()(),
                                   .openInBrowser = engine::DesktopBackend::openInBrowser,
                               });
@@ -94,5 +109,6 @@ int main(int argc, char** argv) try {
     return BAD_USAGE;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tressolin: %s\n", error.what());
+    engine::DesktopBackend::showFailure("Tressolin cannot start", error.what());
     return EXIT_FAILURE;
 }

@@ -201,7 +201,13 @@ void Director::composeText(std::string_view text) {
 }
 
 void Director::pressKey(Key key) {
-    state_->runtime.input.post({key == Key::Enter ? InputEvent::Kind::Enter : InputEvent::Kind::Backspace});
+    using Kind = InputEvent::Kind;
+    const Kind kind = key == Key::Enter ? Kind::Enter : key == Key::Backspace ? Kind::Backspace : Kind::Button;
+    state_->runtime.input.post({.kind = kind, .key = key});
+}
+
+void Director::setKeyButtons(InputDispatcher::ButtonFinder finder) {
+    state_->runtime.input.setButtonFinder(std::move(finder));
 }
 
 void Director::step() {

@@ -2,6 +2,7 @@
 
 #include "engine/Backend.h"
 #include "engine/Files.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Store.h"
 #include "engine/TextureCache.h"
@@ -21,8 +22,6 @@ enum class ResolutionPolicy {
     NoBorder, ///< The design area fills the view, and what overflows is cropped.
     ShowAll,  ///< All of the design area is shown.
 };
-
-enum class Key { Enter, Backspace };
 
 /// Runs the game, one step at a time. The host makes one, feeds it input and shows its frames.
 class Director {
@@ -69,7 +68,10 @@ public:
     void typeText(std::string_view text);
     /// What an input method has not yet committed.
     void composeText(std::string_view text);
+    /// A key that stands for a button taps it, in this step and the next, unless a tap could not reach it.
     void pressKey(Key key);
+    /// For the game: which buttons Back, Left and Right stand for.
+    void setKeyButtons(InputDispatcher::ButtonFinder finder);
 
     void step();
     /// Game time since the start.

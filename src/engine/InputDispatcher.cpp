@@ -3,6 +3,9 @@
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Runtime.h"
+#include "engine/Widget.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -23,7 +26,12 @@ void InputDispatcher::deliver() {
         }
         const InputEvent event = std::move(queue_.front());
         queue_.pop_front();
-        handle(event);
+        if (event.kind != Kind::Button) {
+            handle(event);
+        } else if (pressButton(event.key)) {
+            // A tap lasts from one step to the next, as a finger's does.
+            return;
+        }
     }
     if (director().isChangingScene()) {
         queue_.clear();
@@ -68,6 +76,22 @@ void InputDispatcher::handleKey(const InputEvent& event) {
     } else {
         keyboardOwner_->endEditing();
     }
+}
+
+bool InputDispatcher::pressButton(Key key) {
+    Widget* button = findButton_ ? findButton_(key) : nullptr;
+    if (!button) {
+        return false;
+    }
+    // Hidden, disabled or covered, it is not among the nodes that a finger would reach.
+    const Vec2 center = button->toWorld().apply(button->size().center());
+    const std::vector<Node*> takers = director().nodesAt(center);
+    if (!director().visibleRect().contains(center) || std::ranges::find(takers, button) == takers.end()) {
+        return false;
+    }
+    beginTouch(center);
+    queue_.push_front({.kind = Kind::Up, .location = center});
+    return true;
 }
 
 void InputDispatcher::beginTouch(Vec2 location) {

@@ -134,6 +134,39 @@ TEST_F(Input, AFadeCancelsTheTouchAndTakesNoOther) {
     EXPECT_EQ(notes, (Strings{"began", "cancelled", "new"}));
 }
 
+TEST_F(Input, AKeyTapsItsButtonOnlyWhereAFingerWouldReachIt) {
+    // In view: a finger cannot reach the band that the screen cuts off.
+    constexpr Vec2 IN_VIEW{100, 600};
+    pad(scene(), "under").setPosition(IN_VIEW);
+    Widget& button = pad(scene(), "button");
+    button.setPosition(IN_VIEW);
+    game->setKeyButtons([&](Key key) { return key == Key::Back ? &button : nullptr; });
+    const auto press = [&](Key key) {
+        game->pressKey(key);
+        step();
+        step();
+    };
+    game->pressKey(Key::Back);
+    step();
+    EXPECT_TRUE(notes.empty()) << "the finger is lifted in the next step";
+    step();
+    press(Key::Left);
+    button.setVisible(false);
+    press(Key::Back);
+    button.setVisible(true);
+    button.setTouchEnabled(false);
+    press(Key::Back);
+    button.setTouchEnabled(true);
+    Widget& cover = pad(scene(), "cover");
+    cover.setPosition(IN_VIEW);
+    press(Key::Back);
+    cover.removeFromParent();
+    press(Key::Back);
+    button.setPosition(INSIDE);
+    press(Key::Back);
+    EXPECT_EQ(notes, (Strings{"button", "button"}));
+}
+
 TEST_F(Input, AnEditBoxCountsCharactersAndComposes) {
     EditBox& box = editBox();
     box.setMaxLength(3);

@@ -33,6 +33,16 @@ Place readPlace(Words& words) {
     return Place(words.next("a place"));
 }
 
+engine::Key readButtonKey(const std::string& name) {
+    for (const auto& [word, key] :
+         {std::pair{"back", engine::Key::Back}, {"left", engine::Key::Left}, {"right", engine::Key::Right}}) {
+        if (name == word) {
+            return key;
+        }
+    }
+    throw Failure("expected back, left or right, found " + name);
+}
+
 template <class Id>
 std::string rowOf(Id id) {
     return std::to_string(static_cast<int>(id));
@@ -142,6 +152,8 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
         player_.type(words.text());
     } else if (verb == "enter" || verb == "backspace") {
         player_.pressKey(verb == "enter" ? engine::Key::Enter : engine::Key::Backspace);
+    } else if (verb == "key") {
+        player_.pressButtonKey(readButtonKey(words.next("back, left or right")));
     } else {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "replay/Player.h"
 
+#include "app/KeyButtons.h"
 #include "app/SkipControl.h"
 #include "replay/Screen.h"
 #include "replay/Script.h"
@@ -110,6 +111,23 @@ void Player::type(std::string_view text) {
 void Player::pressKey(engine::Key key) {
     awaitTextBox();
     engine::director().pressKey(key);
+    game_.step();
+}
+
+void Player::pressButtonKey(engine::Key key) {
+    game_.waitUntil(
+        "a button for the key",
+        [&]() -> Finding {
+            const engine::Widget* button = keyButton(key);
+            if (!patient_ || (button && !screen::obstacleTo(*button))) {
+                return {true, ""};
+            }
+            return {false, button ? *screen::obstacleTo(*button) : "none"};
+        },
+        patience());
+    engine::director().pressKey(key);
+    // Down, then up.
+    game_.step();
     game_.step();
 }
 

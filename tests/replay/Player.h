@@ -28,6 +28,8 @@ public:
     void swipe(Swipe way);
     void type(std::string_view text);
     void pressKey(engine::Key key);
+    /// Once the button that the key stands for could be tapped.
+    void pressButtonKey(engine::Key key);
 
     /// From the launch, through the title, until the play scene takes input.
     void enterPlayScene();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <thread>
 
 namespace engine {
@@ -52,17 +53,37 @@ void returnFreePages() {
 #endif
 }
 
-std::unique_ptr<Window> openWindow(const DesktopBackend::Options& options) {
-    shareOneHeap();
-    return std::make_unique<Window>(options.title, options.shape, options.iconPath);
+std::optional<WindowPlace> readPlace(const std::string& path) {
+    WindowPlace place;
+    std::ifstream file(path);
+    if (file >> place.width >> place.height >> place.fullscreen) {
+        return place;
+    }
+    return std::nullopt;
+}
+
+void writePlace(const std::string& path, const WindowPlace& place) {
+    std::ofstream file(path);
+    file << place.width << ' ' << place.height << ' ' << place.fullscreen << '\n';
+    if (!file.flush()) {
+        log("Cannot keep the window's size in %s", path.c_str());
+    }
 }
 
 } // namespace
 
 DesktopBackend::DesktopBackend(const Options& options)
-    : options_(options), window_(openWindow(options)), mixer_(MixerAudio::open()) {}
+    : options_(options), place_(options.placeFile.empty() ? std::nullopt : readPlace(options.placeFile)) {
+    shareOneHeap();
+    window_ = std::make_unique<Window>(options.title, options.shape, options.iconPath, place_);
+    mixer_ = MixerAudio::open();
+}
 
-DesktopBackend::~DesktopBackend() = default;
+DesktopBackend::~DesktopBackend() {
+    if (const WindowPlace place = window_->place(); !options_.placeFile.empty() && place_ != place) {
+        writePlace(options_.placeFile, place);
+    }
+}
 
 Size DesktopBackend::viewSize() const {
     const Size window = window_->pixelSize();
@@ -155,10 +176,19 @@ void DesktopBackend::setSoundSuspended(bool suspended) {
     }
 }
 
+void DesktopBackend::toggleFullscreen() {
+    window_->toggleFullscreen();
+    invalidate();
+}
+
 void DesktopBackend::openInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
         logError("Cannot open %s: %s", url.c_str(), SDL_GetError());
     }
+}
+
+void DesktopBackend::showFailure(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/backend/CommonBackend.h"
 #include "engine/backend/MixerAudio.h"
 #include "engine/backend/SilentAudio.h"
+#include "engine/backend/WindowPlace.h"
 #include "engine/backend/Worker.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
         /// A taller window shows more, up to this height in the units of `shape`.
         float greatestHeight = 0;
         Language language = Language::English;
+        /// Keeps the window's size and fullscreen state for the next start; empty keeps nothing.
+        std::string placeFile;
     };
 
     /// Throws an Error when there is no display.
@@ -47,8 +50,13 @@ public:
     /// From the pointer's coordinates, by the last frame.
     Vec2 toWorld(Vec2 pointer) const { return toPointer_.inverse().apply(pointer); }
     void setSoundSuspended(bool suspended);
+    /// F11 and Alt+Enter.
+    void toggleFullscreen();
     /// Hands the address to the user's browser.
     static void openInBrowser(const std::string& url);
+    /// Tells a player who started the game from a menu, and so sees no terminal, why it cannot start. Needs no window,
+    /// and does nothing without a display.
+    static void showFailure(const std::string& title, const std::string& message);
 
 private:
     struct Shown {
@@ -59,6 +67,7 @@ private:
     };
 
     Options options_;
+    std::optional<WindowPlace> place_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<MixerAudio> mixer_;
     SilentAudio silence_;

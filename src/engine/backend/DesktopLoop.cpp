@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -84,7 +85,7 @@ private:
             }
             break;
         case SDL_KEYDOWN:
-            handleKey(event.key.keysym.sym);
+            handleKey(event.key);
             break;
         case SDL_TEXTINPUT:
             compose("");
@@ -125,14 +126,39 @@ private:
         }
     }
 
-    void handleKey(SDL_Keycode key) {
+    void handleKey(const SDL_KeyboardEvent& event) {
+        const SDL_Keycode key = event.keysym.sym;
+        const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        if (key == SDLK_F11 || (enter && (event.keysym.mod & KMOD_ALT) != 0)) {
+            if (event.repeat == 0) {
+                backend_.toggleFullscreen();
+            }
+            return;
+        }
         if (composing_) {
             return;
         }
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        if (enter) {
             director_.pressKey(Key::Enter);
         } else if (key == SDLK_BACKSPACE) {
             director_.pressKey(Key::Backspace);
+        } else if (const auto button = buttonKey(key); button && event.repeat == 0) {
+            director_.pressKey(*button);
+        }
+    }
+
+    /// Escape is the desktop's back key.
+    static std::optional<Key> buttonKey(SDL_Keycode key) {
+        switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return std::nullopt;
         }
     }
 

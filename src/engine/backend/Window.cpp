@@ -54,15 +54,21 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title, Size shape, const std::string& iconPath) {
+Window::Window(const std::string& title, Size shape, const std::string& iconPath, std::optional<WindowPlace> place) {
     SDL_Rect display{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &display);
     const float aspect = shape.width / shape.height;
     const float height =
         std::floor(SHARE_OF_DISPLAY * std::min(static_cast<float>(display.h), static_cast<float>(display.w) / aspect));
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(std::ceil(height * aspect)), static_cast<int>(height),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    windowed_ = {static_cast<int>(std::ceil(height * aspect)), static_cast<int>(height)};
+    if (place && std::clamp(place->width, SMALLEST_SIDE, display.w) == place->width &&
+        std::clamp(place->height, SMALLEST_SIDE, display.h) == place->height) {
+        windowed_ = {place->width, place->height};
+    }
+    const Uint32 fullscreen = place && place->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_.x,
+                                   windowed_.y,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | fullscreen));
     if (!window_) {
         throw failure("Cannot open a window");
     }
@@ -75,6 +81,30 @@ Window::Window(const std::string& title, Size shape, const std::string& iconPath
         SDL_SetWindowIcon(handle(), asSurface(*icon).get());
     }
     SDL_ShowWindow(handle());
+}
+
+bool Window::isFullscreen() const {
+    return (SDL_GetWindowFlags(handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowPlace Window::place() const {
+    SDL_Point size = windowed_;
+    if (!isFullscreen()) {
+        SDL_GetWindowSize(handle(), &size.x, &size.y);
+    }
+    return {size.x, size.y, isFullscreen()};
+}
+
+void Window::toggleFullscreen() {
+    const bool fullscreen = isFullscreen();
+    if (!fullscreen) {
+        SDL_GetWindowSize(handle(), &windowed_.x, &windowed_.y);
+    }
+    if (SDL_SetWindowFullscreen(handle(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        logError("Cannot change to or from fullscreen: %s", SDL_GetError());
+    } else if (fullscreen) {
+        SDL_SetWindowSize(handle(), windowed_.x, windowed_.y);
+    }
 }
 
 Size Window::pixelSize() const {

@@ -2,6 +2,7 @@
 
 #include "engine/backend/Handle.h"
 #include "engine/backend/Mesh.h"
+#include "engine/backend/WindowPlace.h"
 
 #include <SDL.h>
 
@@ -12,10 +13,14 @@ namespace engine {
 /// A resizable window that shows meshes.
 class Window {
 public:
-    /// Opens at this shape, as large as suits the display. Throws an Error when it cannot.
-    Window(const std::string& title, Size shape, const std::string& iconPath);
+    /// Opens at this shape, as large as suits the display, or as it was left if that still fits. Throws an Error when
+    /// it cannot.
+    Window(const std::string& title, Size shape, const std::string& iconPath, std::optional<WindowPlace> place);
 
     SDL_Window* handle() const { return window_.get(); }
+    WindowPlace place() const;
+    /// Fills the display that the window is on, or gives the window back its size.
+    void toggleFullscreen();
     Size pixelSize() const;
     /// Pixels to one unit of the pointer's coordinates: more than 1 on some high-density displays.
     float density() const;
@@ -34,7 +39,11 @@ private:
     SDL_Texture* textureOf(const Ref<Pixels>& pixels);
     void draw(const Mesh& mesh);
 
+    bool isFullscreen() const;
+
     Video video_;
+    /// Its size before it went fullscreen.
+    SDL_Point windowed_{};
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     /// Kept here and not with the pixels, which may outlive the window.

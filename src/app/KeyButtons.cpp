@@ -1,0 +1,72 @@
+#include "app/KeyButtons.h"
+
+#include "engine/Director.h"
+#include "items/HintViewLayer.h"
+#include "items/ItemViewLayer.h"
+#include "scene/FrameLayer.h"
+#include "scene/GameScene.h"
+#include "scene/MemoLayer.h"
+#include "scene/MenuLayer.h"
+#include "scene/SettingLayer.h"
+
+#include <array>
+
+namespace {
+
+using engine::Node;
+using engine::Widget;
+
+template <class Layer>
+bool isA(const Node& node) {
+    return dynamic_cast<const Layer*>(&node) != nullptr;
+}
+
+struct Window {
+    bool (*is)(const Node&);
+    /// The end of the path to its close button.
+    const char* close;
+};
+
+constexpr std::array WINDOWS{
+    Window{isA<FrameLayer>, "close"},    Window{isA<MenuLayer>, "close"},     Window{isA<SettingLayer>, "close"},
+    Window{isA<MemoLayer>, "obj/close"}, Window{isA<ItemViewLayer>, "close"}, Window{isA<HintViewLayer>, "close"},
+};
+
+Widget* within(const Node& node, std::string_view path) {
+    if (auto* found = dynamic_cast<Widget*>(node.findChild(path))) {
+        return found;
+    }
+    for (const auto& child : node.children()) {
+        if (Widget* found = within(*child, path)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Of the window on top. Hidden, as a frame without a choice has it, it makes the key do nothing.
+Widget* closeButton() {
+    Widget* button = nullptr;
+    for (const Node* node : engine::director().shownNodes()) {
+        for (const Window& window : WINDOWS) {
+            if (window.is(*node)) {
+                button = within(*node, window.close);
+            }
+        }
+    }
+    return button;
+}
+
+} // namespace
+
+Widget* keyButton(engine::Key key) {
+    GameScene* scene = GameScene::current();
+    if (key == engine::Key::Back) {
+        Widget* close = closeButton();
+        return close || !scene ? close : &scene->backButton();
+    }
+    if (!scene) {
+        return nullptr;
+    }
+    return key == engine::Key::Left ? &scene->leftButton() : &scene->rightButton();
+}
