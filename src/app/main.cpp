@@ -69,6 +69,8 @@ void describe(CLI::App& command, Options& options) {
                     "Fetch sound, fonts and pictures from this server (default: those that came with the game)")
         ->type_name("URL");
     command.add_flag("--verbose", options.verbose, "Print the whole log, not only errors");
+    command.footer("Keys: F11 or Alt+Enter for fullscreen; Escape goes back or closes what is open; Left and Right "
+                   "turn.");
 }
 
 void play(const Options& options) {

@@ -7,11 +7,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 
-# refuses MESSAGE COMMAND...
+# refuses MESSAGE COMMAND...: with no display for the message box, which would wait for a click.
 refuses() {
     local message=$1 output
     shift
-    if output=$(timeout 30 "$@" 2>&1) || [[ $output != "tressolin: "*"$message"* || $output == *$'\n'* ]]; then
+    if output=$(timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1) || [[ $output != "tressolin: "*"$message"* || $output == *$'\n'* ]]; then
         echo "'$*' should fail with one line on '$message', but says: $output"
         status=1
     fi
@@ -19,9 +19,9 @@ refuses() {
 
 refuses '--frobnicate' "$game" --frobnicate
 refuses '--language' "$game" --language xx
-refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" --data-dir "$work/data"
+refuses 'no display' env SDL_VIDEODRIVER=x11 "$game" --data-dir "$work/data"
 touch "$work/file"
-refuses 'data folder' env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/file/data"
+refuses 'data folder' "$game" --data-dir "$work/file/data"
 mkdir "$work/bin"
 cp "$game" "$work/bin"
 refuses 'content' "$work/bin/tressolin" --data-dir "$work/data"

@@ -48,6 +48,7 @@ start() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Tressolin$' 2>/dev/null); }
+find_box() { box=$(xdotool search --onlyvisible --name '^Tressolin cannot start$' 2>/dev/null); }
 
 # The game shows view_height of the design, centred, in a box of the window.
 measure_window() {
@@ -191,6 +192,12 @@ written() {
     (($(compare -metric AE -fuzz 12% "$work/window.ppm" "$work/unwritten.ppm" null: 2>&1 || true) > TYPED_PIXELS))
 }
 
+# press NAME KEY: the key that stands for the button, as `key NAME` rehearses it.
+press() {
+    rehearse "key $1"
+    perform "key $1" xdotool key --window "$window" "$2"
+}
+
 resize() {
     xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$1" "$2"
     measure_window
@@ -217,7 +224,9 @@ perform "the opening" true
 tap skip
 
 tap footer/left corridor front/right toiletPaper touch touch touch item close
-tap footer/back footer/back footer/back minibar art
+tap footer/back footer/back
+press back Escape
+tap minibar art
 await "the spray to be saved" saved Item.csv "$SPRAY,1,0"
 drop Spray touch
 
@@ -238,4 +247,16 @@ perform "the second start" true
 # The foam is still on the painting.
 tap footer/left minibar art
 close
+
+# A start that cannot save says why in a box too, for a player who started it from a menu and sees no terminal.
+touch "$work/file"
+(cd "$work" && exec "$game" --data-dir file/data 2>log) &
+pid=$!
+await "the message box" find_box
+[[ -z ${SHOTS:-} ]] || import -window root "$SHOTS/refusal.png"
+xdotool windowfocus "$box" key --window "$box" Return
+status=0
+wait "$pid" || status=$?
+pid=
+((status == 1)) && logged "tressolin: Cannot write to the data folder" || fail "The refusal ended with status $status."
 echo "The window works."
