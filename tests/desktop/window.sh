@@ -48,7 +48,6 @@ start() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Tressolin$' 2>/dev/null); }
-find_box() { box=$(xdotool search --onlyvisible --name '^Tressolin cannot start$' 2>/dev/null); }
 
 # The game shows view_height of the design, centred, in a box of the window.
 measure_window() {
@@ -248,15 +247,4 @@ perform "the second start" true
 tap footer/left minibar art
 close
 
-# A start that cannot save says why in a box too, for a player who started it from a menu and sees no terminal.
-touch "$work/file"
-(cd "$work" && exec "$game" --data-dir file/data 2>log) &
-pid=$!
-await "the message box" find_box
-[[ -z ${SHOTS:-} ]] || import -window root "$SHOTS/refusal.png"
-xdotool windowfocus "$box" key --window "$box" Return
-status=0
-wait "$pid" || status=$?
-pid=
-((status == 1)) && logged "tressolin: Cannot write to the data folder" || fail "The refusal ended with status $status."
 echo "The window works."

@@ -188,7 +188,11 @@ void DesktopBackend::openInBrowser(const std::string& url) {
 }
 
 void DesktopBackend::showFailure(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // Elsewhere, the drivers that SDL would try print complaints of their own.
+    if ((SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 } // namespace engine
