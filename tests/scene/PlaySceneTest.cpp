@@ -5,6 +5,7 @@
 #include "host/Host.h"
 #include "minigames/TowerOfHanoi.h"
 #include "rooms/common/LockPanel.h"
+#include "rooms/views01_04/CupBoardLeftInput3.h"
 #include "rooms/views01_04/Mirror4.h"
 #include "scene/FrameLayer.h"
 #include "scene/MemoLayer.h"
@@ -283,6 +284,28 @@ TEST_F(PlaySceneTest, ASwipeDoesNotCloseALockThatMatchesOrOpens) {
     EXPECT_EQ(depth(), 2);
     tapOn(scene().backButton());
     EXPECT_EQ(depth(), 1);
+}
+
+// A press shows on the button however short it is: a click whose release reaches the game in the same step as its
+// touch would otherwise leave no trace of what was entered.
+TEST_F(PlaySceneTest, ASequenceButtonShowsEveryPress) {
+    const Node& button = part(push<CupBoardLeftInput3>(), "front/1");
+    wait(0.5f);
+    const Vec2 centre = button.toWorld().apply(button.size().center());
+    for (const int heldSteps : {0, 1, 20}) {
+        director().pointerDown(centre);
+        for (int step = 0; step < heldSteps; ++step) {
+            director().step();
+        }
+        director().pointerUp(centre);
+        float smallest = button.scale();
+        for (int step = 0; step < 20; ++step) {
+            director().step();
+            smallest = std::min(smallest, button.scale());
+        }
+        EXPECT_EQ(smallest, 0.9f) << heldSteps << " steps held";
+        EXPECT_EQ(button.scale(), 1) << heldSteps << " steps held";
+    }
 }
 
 TEST_F(PlaySceneTest, ASwipeClosesNoOpeningMiniGameOrSequence) {

@@ -11,7 +11,13 @@ void SequenceLock::build() {
     }
 }
 
-// A finger that slides off the button has still pressed it.
+namespace {
+constexpr float PRESS_TIME = 0.05f;
+constexpr float PRESSED_SCALE = 0.9f;
+} // namespace
+
+// A finger that slides off the button has still pressed it. A touch that began and ended in one step has not been
+// seen pressed yet, so its release plays the press through first.
 void SequenceLock::setupButton(Widget& button, int number) {
     button.onTouch([this, &button, number](TouchPhase phase, const Touch&) {
         if (phase == TouchPhase::Moved) {
@@ -22,7 +28,14 @@ void SequenceLock::setupButton(Widget& button, int number) {
             return;
         }
         button.stopAllActions();
-        button.run(act::scaleTo(0.05f, pressed ? 0.9f : 1));
+        const Action press = act::scaleTo(PRESS_TIME, PRESSED_SCALE);
+        if (pressed) {
+            button.run(press);
+        } else if (button.scale() == PRESSED_SCALE) {
+            button.run(act::scaleTo(PRESS_TIME, 1));
+        } else {
+            button.run({press, act::scaleTo(PRESS_TIME, 1)});
+        }
         if (!pressed && acceptInput()) {
             onPressed(number);
             recentPresses.erase(recentPresses.begin());

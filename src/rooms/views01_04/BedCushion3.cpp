@@ -10,6 +10,13 @@ void BedCushion3::build() {
     onTap("right", [this] { movePillow("r"); });
 }
 
+// The strap that peeks out from under the left pillow goes with the binoculars.
+void BedCushion3::loadLayer() {
+    for (const char* strap : {"strap", "l1/strap"}) {
+        showIf(strap, !got(Items::Binoculars));
+    }
+}
+
 void BedCushion3::movePillow(std::string_view side) {
     for (const int step : {1, 2}) {
         if (engine::Widget& picture = node(numbered(side, step)); !picture.isVisible()) {

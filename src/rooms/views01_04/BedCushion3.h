@@ -7,6 +7,8 @@ class BedCushion3 final : public Screen<BedCushion3, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "BedCushion3.csb";
 
+    void loadLayer() override;
+
 private:
     void build() override;
     /// Shows the first of the pillow's two pictures that is still hidden.
