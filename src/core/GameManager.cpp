@@ -58,20 +58,20 @@ void GameManager::createTouchBlockLayer(float seconds) {
 
 void GameManager::setGameSceneTouchEnabled(bool enabled) {
     if (PlayScene* scene = playScene()) {
-        scene->setTouchBlockEnabled(enabled);
+        ask(scene->handlers().setTouchBlockEnabled, enabled);
     }
 }
 
 void GameManager::showButtons() {
     if (PlayScene* scene = playScene()) {
-        scene->showButtons();
+        ask(scene->handlers().setBarsVisible, true);
         isButtonsHidden = false;
     }
 }
 
 void GameManager::hiddenButtons() {
     if (PlayScene* scene = playScene()) {
-        scene->hiddenButtons();
+        ask(scene->handlers().setBarsVisible, false);
         isButtonsHidden = true;
     }
 }
@@ -81,7 +81,7 @@ void GameManager::hiddenButtons(float seconds) {
     if (scene && !isButtonsHidden) {
         hiddenButtons();
         scene->after(seconds, [this, scene] {
-            scene->showButtons();
+            ask(scene->handlers().setBarsVisible, true);
             isButtonsHidden = false;
         });
     }

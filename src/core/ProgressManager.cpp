@@ -155,12 +155,13 @@ void ProgressManager::provideIncentive() {
     if (!scene) {
         return;
     }
-    if (scene->canHelpGame()) {
+    const PlayScene::Handlers& handlers = scene->handlers();
+    if (ask(handlers.canHelpGame)) {
         SoundManager::getInstance()->resumeMusci();
-        scene->helpGame();
+        ask(handlers.helpGame);
     } else if (std::optional<Hint> hint = getHint()) {
         hint->releaseHint();
-        scene->showHint(*hint);
+        ask(handlers.showHint, *hint);
         CsvManager::getInstance()->saveAll();
     }
 }

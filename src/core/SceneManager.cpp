@@ -56,7 +56,7 @@ engine::Ref<engine::Scene> SceneManager::scene(SceneType type) {
     }
     built->onContactBegin([this](const engine::Contact& contact) {
         if (PlayScene* play = playScene()) {
-            play->onContactBegin(contact);
+            ask(play->handlers().onContactBegin, contact);
         }
     });
     currentScene = built.get();

@@ -12,15 +12,12 @@
 #include "core/TouchBlock.h"
 #include "engine/Director.h"
 #include "engine/Layout.h"
-#include "engine/Log.h"
 #include "host/NativeLauncher.h"
 #include "scene/FrameLayer.h"
 #include "scene/HowToMoveRoom.h"
 #include "scene/Interface.h"
 #include "scene/MemoManager.h"
 #include "scene/MenuLayer.h"
-#include "scene/SwipeHold.h"
-#include "scene/TutorialStep.h"
 
 #include <algorithm>
 
@@ -32,7 +29,6 @@ namespace {
 
 constexpr int INTERFACE_Z = 255;
 constexpr int HINT_Z = 120;
-constexpr float SWIPE_DISTANCE = 50;
 
 void playSwitching() {
     playEffect(Sounds::SWITCHNG, 0.5f);
@@ -53,7 +49,16 @@ Vec2 storeTouchPoint(Vec2 point) {
 
 } // namespace
 
-GameScene::GameScene(Cast cast) : cast_(std::move(cast)) {}
+GameScene::GameScene(Cast cast) : cast_(std::move(cast)) {
+    setHandlers({
+        .setBarsVisible = [this](bool visible) { bars_->setVisible(visible); },
+        .setTouchBlockEnabled = [this](bool backEnabled) { setTouchBlockEnabled(backEnabled); },
+        .onContactBegin = [this](const Contact& contact) { onContactBegin(contact); },
+        .canHelpGame = [this] { return canHelpGame(); },
+        .helpGame = [this] { helpGame(); },
+        .showHint = [this](const Hint& hint) { showHint(hint); },
+    });
+}
 
 GameScene::~GameScene() {
     save();
@@ -67,10 +72,6 @@ GameScene* GameScene::current() {
     return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentLayer);
 }
 
-bool GameScene::canSwipe() {
-    return !SwipeHold::any();
-}
-
 // The start.
 
 void GameScene::init() {
@@ -78,9 +79,9 @@ void GameScene::init() {
     playTime_ = DataManager::getInstance()->getTime();
 
     findNodes(addChild(loadLayout(Constants::GameScene::NAME)));
-    itemListLayer_ = &header_->addChild(cast_.inventoryBar(inventory()));
+    itemListLayer_ = &header().addChild(cast_.inventoryBar(inventory()));
     inventory().setItems();
-    bonusListLayer_ = &header_->addChild(cast_.bonusCounter());
+    bonusListLayer_ = &header().addChild(cast_.bonusCounter());
     hiddenButtons();
     setupButtons();
     setTouchEvent();
@@ -102,21 +103,12 @@ void GameScene::init() {
 }
 
 void GameScene::findNodes(Node& layout) {
-    namespace Name = Constants::GameScene;
-    header_ = &layout.child(Name::HEADER);
-    footer_ = &layout.child(Name::FOOTER);
-    layerNode_ = &layout.child(Name::LAYER);
+    bars_.emplace(layout);
+    stack_.emplace(layout.child(Constants::GameScene::LAYER));
     itemViewNode_ = &layout.child("itemViewLayer");
     touchBlockNode_ = &layout.child("layerTouchBlock");
     whiteImage_ = &layout.child<ImageView>("white");
     backGroundImage_ = &layout.child<ImageView>("backGround");
-    leftButton_ = &footer_->child<Widget>(Name::LEFT);
-    rightButton_ = &footer_->child<Widget>(Name::RIGHT);
-    backButton_ = &footer_->child<Widget>(Name::BACK);
-    touchBlockPanel_ = dynamic_cast<Widget*>(layout.findChildByTag(0));
-    if (!touchBlockPanel_) {
-        throw Error(std::string(Name::NAME) + " has no panel with the tag 0");
-    }
 }
 
 bool GameScene::hasBegun(std::size_t chapter) const {
@@ -217,8 +209,8 @@ void GameScene::setupTutorial() {
     inventory().setItems();
     addObjectLayer(cast_.tutorialRoom());
     inventory().addItem(Items::TutorialBit, false);
-    leftButton_->setVisible(false);
-    rightButton_->setVisible(false);
+    leftButton().setVisible(false);
+    rightButton().setVisible(false);
     itemListLayer_->hideMenuButton();
     showButtons();
 }
@@ -226,9 +218,9 @@ void GameScene::setupTutorial() {
 void GameScene::update(float /*seconds*/) {
     SoundManager::getInstance()->checkBGM();
     // A window can be resized.
-    if (NativeLauncher::getFrameOutHeight() != frameOut_) {
-        adjusumentBarSize();
-        for (const Ref<ObjectLayer>& layer : objectLayers_) {
+    if (bars_->isOutOfPlace()) {
+        bars_->adjusumentBarSize();
+        for (const Ref<ObjectLayer>& layer : getObjectLayers()) {
             layer->fitStrips();
         }
     }
@@ -246,17 +238,8 @@ void GameScene::resetCounters() {
 
 // The stack.
 
-ObjectLayer* GameScene::getCurrentObjectLayer() const {
-    return objectLayers_.empty() ? nullptr : objectLayers_.back().get();
-}
-
 void GameScene::addObjectLayer(Ref<ObjectLayer> layer) {
-    if (ObjectLayer* covered = getCurrentObjectLayer()) {
-        covered->setVisible(false);
-    }
-    objectLayers_.push_back(layer);
-    ObjectLayer& top = layerNode_->addChild(std::move(layer));
-    top.setCascadeColor(true);
+    const ObjectLayer& top = stack_->push(std::move(layer));
     const bool silent = top.entersSilently() && !done(Conditions::GameCleared);
     if (!silent && !GameManager::getInstance()->isButtonsHidden) {
         playSwitching();
@@ -265,25 +248,15 @@ void GameScene::addObjectLayer(Ref<ObjectLayer> layer) {
 }
 
 void GameScene::removeObjectLayer(int count) {
-    for (; count > 0 && objectLayers_.size() > 1; --count) {
-        popObjectLayer();
+    for (; count > 0 && stack_->canPop(); --count) {
+        save();
+        stack_->pop([this] {
+            setBtnVisble(*stack_->top());
+            GameManager::isTouch = false;
+        });
+        // By then the layer is gone, and its pictures with it.
+        after(0, [] { textures().removeUnused(); });
     }
-}
-
-void GameScene::popObjectLayer() {
-    save();
-    const Ref<ObjectLayer> top = objectLayers_.back();
-    ObjectLayer& below = *objectLayers_[objectLayers_.size() - 2];
-    below.setVisible(true);
-    below.loadLayer();
-    top->close([this, &top] {
-        top->removeFromParent();
-        std::erase(objectLayers_, top);
-        setBtnVisble(*objectLayers_.back());
-        GameManager::isTouch = false;
-    });
-    // By then the layer is gone, and its pictures with it.
-    after(0, [] { textures().removeUnused(); });
 }
 
 void GameScene::onContactBegin(const Contact& contact) {
@@ -311,66 +284,18 @@ void GameScene::showHint(const Hint& hint) {
 // The bars.
 
 void GameScene::setupButtons() {
-    adjusumentBarSize();
-    BaseLayer::setWidgetEvent(*backButton_, [this] {
-        playSwitching();
-        removeObjectLayer();
-    });
-    BaseLayer::setWidgetEvent(*leftButton_, [this] { turn(Direction::Left); });
-    BaseLayer::setWidgetEvent(*rightButton_, [this] { turn(Direction::Right); });
+    bars_->setup([this] { goBack(); }, [this](Direction direction) { turn(direction); });
 }
 
-void GameScene::adjusumentBarSize() {
-    frameOut_ = NativeLauncher::getFrameOutHeight();
-    const float scale = std::min((1385 - 2 * frameOut_) / 1136, 1.0f);
-    backButton_->setScale(scale);
-    leftButton_->setScale(scale);
-    rightButton_->setScale(scale, -scale);
-
-    float inset = frameOut_ - 100;
-    if (NativeLauncher::isTablet()) {
-        inset = frameOut_ - 78;
-    } else if (frameOut_ < 80) {
-        inset += std::trunc(45 - frameOut_);
-    }
-    footer_->setY(inset);
-    header_->setY(1385 - inset);
-}
-
-void GameScene::setBarsVisible(bool visible) {
-    header_->setVisible(visible);
-    footer_->setVisible(visible);
-}
-
-void GameScene::setBtnVisble(const ObjectLayer& top) {
-    if (done(Conditions::TutorialDone)) {
-        const bool room = top.role() == Role::Room;
-        setBtnVisble(room, room, !room && top.role() != Role::Backdrop);
-        return;
-    }
-    const bool room = top.role() == Role::TutorialRoom;
-    const bool facingFront = top.getCurrentDirection() == Direction::Front;
-    setBtnVisble(room && !facingFront, room && facingFront && TutorialStep::count >= TutorialStep::TURNING, !room);
-}
-
-void GameScene::setBtnVisble(bool left, bool right, bool back) {
-    leftButton_->setVisible(left);
-    rightButton_->setVisible(right);
-    backButton_->setVisible(back);
-}
-
-void GameScene::setTouchBlockEnabled(bool backEnabled) {
-    backButton_->setTouchEnabled(backEnabled);
-    touchBlockPanel_->setTouchEnabled(!backEnabled);
-}
-
-// The tutorial's room has two walls, so there each turn hides the button that led to it.
 void GameScene::turn(Direction direction) {
     getCurrentObjectLayer()->switchThePoint(direction);
     playSwitching();
-    const bool fourWalls = done(Conditions::TutorialDone);
-    leftButton_->setVisible(fourWalls || direction == Direction::Right);
-    rightButton_->setVisible(fourWalls || direction == Direction::Left);
+    bars_->showTurnsAfter(direction);
+}
+
+void GameScene::goBack() {
+    playSwitching();
+    removeObjectLayer();
 }
 
 // Touches.
@@ -384,55 +309,42 @@ void GameScene::setTouchEvent() {
 void GameScene::touch(Vec2 point) {
     GameManager* game = GameManager::getInstance();
     game->isTouching = true;
-    if (objectLayers_.empty()) {
+    ObjectLayer* top = getCurrentObjectLayer();
+    if (!top) {
         return;
     }
     storeTouchPoint(point);
-    objectLayers_.back()->touch(point);
-    swipeStart_ = point;
+    top->touch(point);
+    swipes_.began(point);
     if (!game->isMenuLayer() && !game->isTutorialLayer()) {
         ++touchCount_;
     }
 }
 
 void GameScene::touchMoved(Vec2 point) {
-    if (objectLayers_.empty()) {
+    ObjectLayer* top = getCurrentObjectLayer();
+    if (!top) {
         return;
     }
     const Vec2 stored = storeTouchPoint(point);
-    objectLayers_.back()->touchMoved(stored);
+    top->touchMoved(stored);
 
-    const bool inBand = point.y < header_->y() - 300 && stored.y > backButton_->y() + 50;
+    const bool inBand = point.y < header().y() - 300 && stored.y > backButton().y() + 50;
     if (itemListLayer_->isSlotTouched()) {
-        swipeStart_.reset();
+        swipes_.cancel();
     }
-    if (!swipeStart_ || !inBand) {
-        return;
-    }
-    const Vec2 travel = point - *swipeStart_;
-    if (swipeStart_->x > 600 && travel.x < -40) {
-        MemoManager::getInstance()->show();
-    }
-    swipe(travel);
-}
-
-void GameScene::swipe(Vec2 travel) {
-    const GameManager* game = GameManager::getInstance();
-    if (!canSwipe() || GameManager::isTouch || game->isMenuLayer() || game->isItemViewLayer() ||
-        game->isHintViewLayer() || game->isTutorialLayer()) {
-        return;
-    }
-    const bool level = std::abs(travel.y) < SWIPE_DISTANCE;
-    const bool toLeft = level && travel.x > SWIPE_DISTANCE && leftButton_->isVisible();
-    const bool toRight = level && travel.x < -SWIPE_DISTANCE && rightButton_->isVisible();
-    if (toLeft || toRight) {
-        swipeStart_.reset();
-        turn(toLeft ? Direction::Left : Direction::Right);
+    const SwipeRecognizer::Offers offers{
+        .turnLeft = leftButton().isVisible(),
+        .turnRight = rightButton().isVisible(),
+        .back = [this] { return canSwipeBack(); },
+    };
+    using Swipe = SwipeRecognizer::Swipe;
+    const Swipe swipe = swipes_.moved(point, inBand, offers);
+    if (swipe == Swipe::Back) {
+        goBack();
+    } else if (swipe != Swipe::None) {
+        turn(swipe == Swipe::TurnLeft ? Direction::Left : Direction::Right);
         GameManager::isTouch = true;
-    } else if (travel.y < -SWIPE_DISTANCE && canSwipeBack()) {
-        swipeStart_.reset();
-        playSwitching();
-        removeObjectLayer();
     }
 }
 
@@ -441,15 +353,15 @@ bool GameScene::canSwipeBack() const {
     // A block stops only new touches, and this one may have begun before it.
     const bool blocked =
         std::ranges::any_of(children(), [](const Ref<Node>& child) { return dynamic_cast<TouchBlock*>(child.get()); });
-    return !blocked && backButton_->isShown() && backButton_->isTouchEnabled() &&
-           objectLayers_.back()->role() == Role::CloseUp;
+    return !blocked && backButton().isShown() && backButton().isTouchEnabled() &&
+           getCurrentObjectLayer()->role() == Role::CloseUp;
 }
 
 void GameScene::touchEnded(Vec2 point) {
-    if (!objectLayers_.empty()) {
-        objectLayers_.back()->touchEnded(point);
+    if (ObjectLayer* top = getCurrentObjectLayer()) {
+        top->touchEnded(point);
         storeTouchPoint(point);
-        swipeStart_.reset();
+        swipes_.cancel();
     }
     GameManager::getInstance()->isTouching = false;
 }

@@ -2,12 +2,15 @@
 
 #include "core/Conditions.h"
 #include "scene/HeaderBars.h"
-#include "scene/ObjectLayer.h"
+#include "scene/LayerStack.h"
+#include "scene/PlayBars.h"
+#include "scene/SwipeRecognizer.h"
 
 #include <optional>
 #include <vector>
 
-/// The play scene: the stack of open layers, the bars over it, and the swipes that move through it.
+/// The play scene: the stack of open layers, the bars over it, and the swipes that move through it, each a part of
+/// its own; the scene starts the story and passes touches on.
 class GameScene final : public PlayScene {
 public:
     using LayerFactory = std::function<engine::Ref<ObjectLayer>()>;
@@ -45,33 +48,33 @@ public:
     /// Null outside the play scene.
     static GameScene* current();
     /// False while any SwipeHold exists.
-    static bool canSwipe();
+    static bool canSwipe() { return SwipeRecognizer::canSwipe(); }
 
     // The stack. Only the top layer is shown, and the bottom one is never removed.
 
     void addObjectLayer(engine::Ref<ObjectLayer> layer);
     void removeObjectLayer(int count = 1);
-    const std::vector<engine::Ref<ObjectLayer>>& getObjectLayers() const { return objectLayers_; }
+    const std::vector<engine::Ref<ObjectLayer>>& getObjectLayers() const { return stack_->layers(); }
     /// Null until the tutorial's offer has been answered.
-    ObjectLayer* getCurrentObjectLayer() const;
+    ObjectLayer* getCurrentObjectLayer() const { return stack_->top(); }
 
     // The bars.
 
-    void setBtnVisble(const ObjectLayer& top);
-    void setBtnVisble(bool left, bool right, bool back);
-    void showButtons() override { setBarsVisible(true); }
-    void hiddenButtons() override { setBarsVisible(false); }
-    void setTouchBlockEnabled(bool backEnabled) override;
+    void setBtnVisble(const ObjectLayer& top) { bars_->setBtnVisble(top); }
+    void setBtnVisble(bool left, bool right, bool back) { bars_->setBtnVisble(left, right, back); }
+    void showButtons() { bars_->setVisible(true); }
+    void hiddenButtons() { bars_->setVisible(false); }
+    void setTouchBlockEnabled(bool backEnabled) { bars_->setTouchBlockEnabled(backEnabled); }
 
-    engine::Node& header() const { return *header_; }
-    engine::Node& footer() const { return *footer_; }
-    engine::Node& layerNode() const { return *layerNode_; }
+    engine::Node& header() const { return bars_->header(); }
+    engine::Node& footer() const { return bars_->footer(); }
+    engine::Node& layerNode() const { return stack_->node(); }
     engine::Node& itemViewNode() const { return *itemViewNode_; }
     engine::Node& touchBlockNode() const { return *touchBlockNode_; }
     engine::ImageView& whiteImage() const { return *whiteImage_; }
-    engine::Widget& leftButton() const { return *leftButton_; }
-    engine::Widget& rightButton() const { return *rightButton_; }
-    engine::Widget& backButton() const { return *backButton_; }
+    engine::Widget& leftButton() const { return bars_->leftButton(); }
+    engine::Widget& rightButton() const { return bars_->rightButton(); }
+    engine::Widget& backButton() const { return bars_->backButton(); }
     InventoryBar& getItemListLayer() const { return *itemListLayer_; }
     BonusCounter& getBonusListLayer() const { return *bonusListLayer_; }
 
@@ -79,10 +82,10 @@ public:
     void save() const;
     void resetCounters();
 
-    void onContactBegin(const engine::Contact& contact) override;
-    bool canHelpGame() const override;
-    void helpGame() override;
-    void showHint(const Hint& hint) override;
+    void onContactBegin(const engine::Contact& contact);
+    bool canHelpGame() const;
+    void helpGame();
+    void showHint(const Hint& hint);
 
     void touch(engine::Vec2 point) override;
     void touchMoved(engine::Vec2 point) override;
@@ -93,9 +96,7 @@ private:
     void init() override;
     void findNodes(engine::Node& layout);
     void setupButtons();
-    void adjusumentBarSize();
     void setTouchEvent();
-    void setBarsVisible(bool visible);
 
     void setupDefaultRoom();
     void showFrameLayer();
@@ -112,31 +113,21 @@ private:
     void setVisibleAds();
     void beginPlay();
 
-    void popObjectLayer();
     void turn(ObjectLayer::Direction direction);
-    void swipe(engine::Vec2 travel);
+    void goBack();
     bool canSwipeBack() const;
 
     Cast cast_;
-    std::vector<engine::Ref<ObjectLayer>> objectLayers_;
-    /// Where the touch began, while it may still become a swipe.
-    std::optional<engine::Vec2> swipeStart_;
+    std::optional<LayerStack> stack_;
+    std::optional<PlayBars> bars_;
+    SwipeRecognizer swipes_;
     int playTime_ = 0;
     int touchCount_ = 0;
-    /// The frame-out height that the bars were placed for.
-    float frameOut_ = 0;
 
-    engine::Node* header_ = nullptr;
-    engine::Node* footer_ = nullptr;
-    engine::Node* layerNode_ = nullptr;
     engine::Node* itemViewNode_ = nullptr;
     engine::Node* touchBlockNode_ = nullptr;
-    engine::Widget* touchBlockPanel_ = nullptr;
     engine::ImageView* whiteImage_ = nullptr;
     engine::ImageView* backGroundImage_ = nullptr;
-    engine::Widget* leftButton_ = nullptr;
-    engine::Widget* rightButton_ = nullptr;
-    engine::Widget* backButton_ = nullptr;
     InventoryBar* itemListLayer_ = nullptr;
     BonusCounter* bonusListLayer_ = nullptr;
 };

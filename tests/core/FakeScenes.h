@@ -8,13 +8,14 @@
 /// A play scene that only notes what it is asked.
 class FakePlayScene : public PlayScene {
 public:
-    void showButtons() override { buttonsShown = true; }
-    void hiddenButtons() override { buttonsShown = false; }
-    void setTouchBlockEnabled(bool) override {}
-    void onContactBegin(const engine::Contact&) override {}
-    bool canHelpGame() const override { return gameCanHelp; }
-    void helpGame() override { ++gameHelped; }
-    void showHint(const Hint& hint) override { hints.push_back(hint.getHintId()); }
+    FakePlayScene() {
+        setHandlers({
+            .setBarsVisible = [this](bool visible) { buttonsShown = visible; },
+            .canHelpGame = [this] { return gameCanHelp; },
+            .helpGame = [this] { ++gameHelped; },
+            .showHint = [this](const Hint& hint) { hints.push_back(hint.getHintId()); },
+        });
+    }
 
     bool buttonsShown = true;
     bool gameCanHelp = false;
