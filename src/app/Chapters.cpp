@@ -18,29 +18,49 @@ std::vector<GameScene::Chapter> chapters() {
         {
             .endedBy = Conditions::Stage1Left,
             .sky = "sky_night.png",
+            .music = Sounds::BGM_GAME1,
             .room = &View1_4::create,
             .opening = {{&Opening1::create, Conditions::Opening1Seen}},
         },
         {
             .endedBy = Conditions::Stage2Left,
             .sky = "sky_morning.png",
+            .music = Sounds::BGM_GAME2,
             .room = backdrop("backdrop_dining.jpg"),
             .opening = {{&Opening2::create, Conditions::Opening2Seen}},
         },
         {
             .endedBy = Conditions::GameCleared,
             .sky = "sky_morning.png",
+            .music = Sounds::BGM_GAME3,
+            // Leaving the third stage silences it until the game is cleared.
+            .musicEndedBy = Conditions::Stage3Left,
             .room = backdrop("backdrop_morning.jpg"),
             .opening = {{&Opening3::create, Conditions::Opening3Seen}},
         },
         {
             .endedBy = {},
             .sky = "sky_evening.png",
+            .music = Sounds::BGM_GAME4,
             .room = backdrop("backdrop_evening.jpg"),
             .opening = {},
             .howToMoveShown = Conditions::HowToMoveShown,
         },
     };
+}
+
+std::vector<StageMusic> stageMusic(const std::vector<GameScene::Chapter>& chapters) {
+    std::vector<StageMusic> stages;
+    std::optional<Conditions> begunBy;
+    for (const GameScene::Chapter& chapter : chapters) {
+        stages.push_back({
+            .track = chapter.music,
+            .begunBy = begunBy,
+            .endedBy = chapter.musicEndedBy ? chapter.musicEndedBy : chapter.endedBy,
+        });
+        begunBy = chapter.endedBy;
+    }
+    return stages;
 }
 
 ChapterIds eveningIds() {

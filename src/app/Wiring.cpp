@@ -4,6 +4,7 @@
 #include "core/ProgressManager.h"
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
+#include "core/SoundManager.h"
 #include "frontend/ClearScene.h"
 #include "frontend/SplashScene.h"
 #include "frontend/TitleScene.h"
@@ -33,6 +34,7 @@ engine::Ref<GameScene> playScene() {
 void wireGame() {
     CutIns::nightAircon = &Aircon3::create;
     ProgressManager::setEvening(eveningIds());
+    SoundManager::setStageMusic(stageMusic(chapters()));
     SentenceManager::setScriptChooser(&showScriptChooser);
     SceneManager::registerScene(SceneType::Splash, &SplashScene::create);
     SceneManager::registerScene(SceneType::Title, &TitleScene::create);

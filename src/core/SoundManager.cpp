@@ -35,21 +35,28 @@ bool loops(const char* track) {
     return std::ranges::count(LOOPING, track) > 0;
 }
 
-/// The track that is played in place of this one, or null.
+std::vector<StageMusic>& stageMusic() {
+    static std::vector<StageMusic> stages;
+    return stages;
+}
+
+/// The track that is played in place of this one, or null. Music that never ends, the last stage's, wins once its
+/// stage has begun; before, that of the first stage whose music has not ended plays.
 const char* stageTrackFor(const char* track) {
     if (track == Sounds::BGM_MINI_GAME_1 || track == Sounds::BGM_STAGE_CLEAR) {
         return nullptr;
     }
-    if (done(Conditions::GameCleared)) {
-        return Sounds::BGM_GAME4;
+    for (const StageMusic& stage : stageMusic()) {
+        if (!stage.endedBy && (!stage.begunBy || done(*stage.begunBy))) {
+            return stage.track;
+        }
     }
-    if (!done(Conditions::Stage1Left)) {
-        return Sounds::BGM_GAME1;
+    for (const StageMusic& stage : stageMusic()) {
+        if (stage.endedBy && !done(*stage.endedBy)) {
+            return stage.track;
+        }
     }
-    if (!done(Conditions::Stage2Left)) {
-        return Sounds::BGM_GAME2;
-    }
-    return done(Conditions::Stage3Left) ? nullptr : Sounds::BGM_GAME3;
+    return nullptr;
 }
 
 } // namespace
@@ -88,6 +95,10 @@ private:
     float startVolume_;
     int fadeCount_ = 0;
 };
+
+void SoundManager::setStageMusic(std::vector<StageMusic> stages) {
+    stageMusic() = std::move(stages);
+}
 
 void SoundManager::play(const char* name, float volume) {
     bool loop = loops(name);

@@ -1,10 +1,23 @@
 #pragma once
 
+#include "core/Conditions.h"
 #include "core/Singleton.h"
 #include "core/Sounds.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+/// The music of a stage of the story.
+struct StageMusic {
+    /// A constant of `Sounds` itself, since tracks are told apart by identity.
+    const char* track;
+    /// None for the first stage.
+    std::optional<Conditions> begunBy;
+    /// None for the last stage, whose music never ends.
+    std::optional<Conditions> endedBy;
+};
 
 /// One track of music at a time, and any number of effects.
 class SoundManager : public Singleton<SoundManager> {
@@ -14,6 +27,9 @@ public:
     static constexpr float BGM_GAME1_VOLUME = 0.5f;
     static constexpr float BGM_CLEAR_VOLUME = 0.7f;
     static constexpr float BGM_MINI_GAME_VOLUME = 0.5f;
+
+    /// The stages' music, in the order of the story. Lasts as long as the process.
+    static void setStageMusic(std::vector<StageMusic> stages);
 
     /// Starts music unless some is playing. Any track but the tutorial's and the clear scene's stands for that of
     /// the current stage.

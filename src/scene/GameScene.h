@@ -20,6 +20,10 @@ public:
         /// None for the last.
         std::optional<Conditions> endedBy;
         const char* sky;
+        /// What the sound's stage rule plays; the scene itself asks for no particular track.
+        const char* music;
+        /// When the music ends before the chapter does.
+        std::optional<Conditions> musicEndedBy;
         LayerFactory room;
         /// Shown once the chapter has begun, until the condition says that it has been seen.
         struct Opening {

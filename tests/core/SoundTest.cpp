@@ -10,6 +10,11 @@ namespace {
 class Sound : public SceneTest {
 protected:
     Sound() {
+        SoundManager::setStageMusic({
+            {Sounds::BGM_GAME1, {}, Conditions::Stage1Left},
+            {Sounds::BGM_GAME2, Conditions::Stage1Left, Conditions::Stage2Left},
+            {Sounds::BGM_GAME4, Conditions::Stage2Left, {}},
+        });
         for (const std::string name : {Sounds::BGM_GAME1, Sounds::BGM_GAME2, Sounds::BGM_GAME3, Sounds::BGM_GAME4,
                                        Sounds::BGM_STAGE_CLEAR, Sounds::BGM_MINI_GAME_1, Sounds::BELL}) {
             putSavedFile("Sound/" + name, "sound");
@@ -38,8 +43,6 @@ TEST_F(Sound, TheStageChoosesTheTrackButForTwo) {
     complete(Conditions::Stage1Left);
     expectToStart(Sounds::BGM_GAME1, "1-2.mp3", true, 0.5f);
     complete(Conditions::Stage2Left);
-    expectToStart(Sounds::BGM_GAME1, "1-3.mp3", true, 0.5f);
-    complete(Conditions::GameCleared);
     expectToStart(Sounds::BGM_GAME1, "2-1.mp3", true, 0.5f);
     expectToStart(Sounds::BGM_STAGE_CLEAR, "stageclear.mp3", false, 0.7f);
     DataManager::getInstance()->saveBgmVolume(50);

@@ -1,7 +1,9 @@
 #include "app/Chapters.h"
 #include "app/Wiring.h"
 #include "core/Progress.h"
+#include "core/ProgressManager.h"
 #include "core/SceneManager.h"
+#include "core/SoundManager.h"
 #include "support/GameTest.h"
 
 #include <typeinfo>
@@ -49,5 +51,43 @@ TEST_F(ChaptersTest, EachChapterShowsItsSkyItsRoomAndOnceItsOpening) {
         if (chapter.endedBy) {
             complete(*chapter.endedBy);
         }
+    }
+}
+
+// A stage's music lasts until the stage is left, but the evening's wins once the game is cleared, and the third
+// stage is silent between its leaving and the clear. A track that is asked for stands for the stage's.
+TEST_F(ChaptersTest, TheStageThatTheFlagsTellChoosesTheMusic) {
+    using enum Conditions;
+    struct Case {
+        std::vector<Conditions> done;
+        const char* track;
+    };
+    const std::vector<Case> cases{
+        {{}, Sounds::BGM_GAME1},
+        {{Stage1Left}, Sounds::BGM_GAME2},
+        {{Stage1Left, Stage2Left}, Sounds::BGM_GAME3},
+        {{Stage1Left, Stage2Left, Stage3Left}, Sounds::BGM_TITLE},
+        {{Stage1Left, Stage2Left, GameCleared}, Sounds::BGM_GAME4},
+        {{GameCleared}, Sounds::BGM_GAME4},
+        {{Stage2Left}, Sounds::BGM_GAME1},
+        {{Stage1Left, Stage3Left}, Sounds::BGM_GAME2},
+    };
+    for (const char* track :
+         {Sounds::BGM_TITLE, Sounds::BGM_GAME1, Sounds::BGM_GAME2, Sounds::BGM_GAME3, Sounds::BGM_GAME4}) {
+        putSavedFile(std::string("Sound/") + track, "sound");
+    }
+    SoundManager& sound = *SoundManager::getInstance();
+    for (const Case& state : cases) {
+        for (const Conditions flag : {Stage1Left, Stage2Left, Stage3Left, GameCleared}) {
+            ProgressManager::getInstance()->getCondition(flag).reset();
+        }
+        for (const Conditions flag : state.done) {
+            complete(flag);
+        }
+        SCOPED_TRACE(state.track);
+        audio().stop(sound.bgmId);
+        sound.play(Sounds::BGM_TITLE, 1);
+        ASSERT_FALSE(backend().audio().played().empty());
+        EXPECT_EQ(backend().audio().played().back().path, savedPath(std::string("Sound/") + state.track));
     }
 }
