@@ -49,7 +49,7 @@ Vec2 storeTouchPoint(Vec2 point) {
 
 } // namespace
 
-GameScene::GameScene(Cast cast) : cast_(std::move(cast)) {
+GameScene::GameScene(Cast cast) : cast_(std::move(cast)), story_(std::move(cast_.chapters)) {
     setHandlers({
         .setBarsVisible = [this](bool visible) { bars_->setVisible(visible); },
         .setTouchBlockEnabled = [this](bool backEnabled) { setTouchBlockEnabled(backEnabled); },
@@ -111,47 +111,17 @@ void GameScene::findNodes(Node& layout) {
     backGroundImage_ = &layout.child<ImageView>("backGround");
 }
 
-bool GameScene::hasBegun(std::size_t chapter) const {
-    if (chapter == 0) {
-        return true;
-    }
-    const std::optional<Conditions>& before = cast_.chapters.at(chapter - 1).endedBy;
-    return before && done(*before);
-}
-
-const GameScene::Chapter& GameScene::currentChapter() const {
-    std::size_t chapter = cast_.chapters.size() - 1;
-    while (!hasBegun(chapter)) {
-        --chapter;
-    }
-    return cast_.chapters[chapter];
-}
-
 void GameScene::setupDefaultRoom() {
-    backGroundImage_->loadTexture(currentChapter().sky);
+    backGroundImage_->loadTexture(story_.current().sky);
     // The room comes without the switching sound.
     GameManager::getInstance()->isButtonsHidden = true;
-    addObjectLayer(currentChapter().room());
+    addObjectLayer(story_.current().room());
     GameManager::getInstance()->isButtonsHidden = false;
 }
 
-std::optional<std::size_t> GameScene::dueOpening() const {
-    for (std::size_t chapter = 0; chapter < cast_.chapters.size(); ++chapter) {
-        const auto& opening = cast_.chapters[chapter].opening;
-        if (opening && hasBegun(chapter) && !done(opening->seen)) {
-            return chapter;
-        }
-    }
-    return {};
-}
-
 Ref<ObjectLayer> GameScene::getOpening() const {
-    const auto chapter = dueOpening();
-    return chapter ? cast_.chapters[*chapter].opening->layer() : nullptr;
-}
-
-bool GameScene::getFlg() const {
-    return dueOpening().has_value();
+    const Chapter::Opening* opening = story_.dueOpening();
+    return opening ? opening->layer() : nullptr;
 }
 
 void GameScene::setVisibleAds() {
@@ -163,8 +133,8 @@ void GameScene::setVisibleAds() {
 // An opening that is due brings the bars, the music and the memo pad itself, when it ends.
 void GameScene::beginPlay() {
     setVisibleAds();
-    const std::optional<Conditions>& howToMoveShown = currentChapter().howToMoveShown;
-    const auto& firstOpening = cast_.chapters.front().opening;
+    const std::optional<Conditions>& howToMoveShown = story_.current().howToMoveShown;
+    const auto& firstOpening = story_.first().opening;
     if (howToMoveShown && !done(*howToMoveShown)) {
         playStageMusic();
         addChild(HowToMoveRoom::create());

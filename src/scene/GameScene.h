@@ -4,36 +4,18 @@
 #include "scene/HeaderBars.h"
 #include "scene/LayerStack.h"
 #include "scene/PlayBars.h"
+#include "scene/StoryLine.h"
 #include "scene/SwipeRecognizer.h"
 
 #include <optional>
 #include <vector>
 
-/// The play scene: the stack of open layers, the bars over it, and the swipes that move through it, each a part of
-/// its own; the scene starts the story and passes touches on.
+/// The play scene: the stack of open layers, the bars over it, and the swipes that move through it, and the story's
+/// chapters, each a part of its own; the scene starts play and passes touches on.
 class GameScene final : public PlayScene {
 public:
-    using LayerFactory = std::function<engine::Ref<ObjectLayer>()>;
-
-    /// A stage of the story. Each begins when the one before it ends.
-    struct Chapter {
-        /// None for the last.
-        std::optional<Conditions> endedBy;
-        const char* sky;
-        /// What the sound's stage rule plays; the scene itself asks for no particular track.
-        const char* music;
-        /// When the music ends before the chapter does.
-        std::optional<Conditions> musicEndedBy;
-        LayerFactory room;
-        /// Shown once the chapter has begun, until the condition says that it has been seen.
-        struct Opening {
-            LayerFactory layer;
-            Conditions seen;
-        };
-        std::optional<Opening> opening;
-        /// Shows how to move when the chapter starts, until the condition says that it has been shown.
-        std::optional<Conditions> howToMoveShown;
-    };
+    using LayerFactory = StoryLine::LayerFactory;
+    using Chapter = StoryLine::Chapter;
 
     /// What the scene shows that is built on top of it. The application fills it in.
     struct Cast {
@@ -108,12 +90,7 @@ private:
     /// The opening that is due, or null.
     engine::Ref<ObjectLayer> getOpening() const;
     /// Whether an opening is due.
-    bool getFlg() const;
-    bool hasBegun(std::size_t chapter) const;
-    /// The chapter that has begun last.
-    const Chapter& currentChapter() const;
-    /// The chapter whose opening is due.
-    std::optional<std::size_t> dueOpening() const;
+    bool getFlg() const { return story_.dueOpening() != nullptr; }
     void setVisibleAds();
     void beginPlay();
 
@@ -122,6 +99,7 @@ private:
     bool canSwipeBack() const;
 
     Cast cast_;
+    StoryLine story_;
     std::optional<LayerStack> stack_;
     std::optional<PlayBars> bars_;
     SwipeRecognizer swipes_;
