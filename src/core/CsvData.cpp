@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 using namespace Ombrik::Common;
 
@@ -29,7 +31,7 @@ bool isFlagKey(std::string_view key) {
 }
 
 bool isSound(const CsvData::Row& row, const CsvData::Row& keys) {
-    if (row.size() < keys.size()) {
+    if (row.size() != keys.size()) {
         return false;
     }
     for (size_t column = 0; column < keys.size(); ++column) {
@@ -44,6 +46,13 @@ std::string savedPath(const std::string& fileName) {
     return engine::files().writablePath() + fileName;
 }
 
+/// A saved copy that is so much larger than the shipped table is damaged, and only its start is read.
+std::uintmax_t largestCopy(std::size_t shipped) {
+    constexpr std::uintmax_t TIMES = 4;
+    constexpr std::uintmax_t SPARE = 4096;
+    return TIMES * shipped + SPARE;
+}
+
 std::string readData(const std::string& path) {
     return engine::Files::read(path).value_or("");
 }
@@ -52,12 +61,16 @@ std::string readData(const std::string& path) {
 
 std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
     const auto shippedPath = engine::files().find(fileName);
-    auto shipped = std::make_unique<CsvData>(fileName, shippedPath ? readData(*shippedPath) : "");
+    const std::string shippedContent = shippedPath ? readData(*shippedPath) : "";
+    auto shipped = std::make_unique<CsvData>(fileName, shippedContent);
     const std::string path = savedPath(fileName);
-    const std::string savedContent = readData(path);
+    const bool mended = shipped->getCount() > 0;
+    bool tooLarge = false;
+    const std::string savedContent =
+        engine::Files::read(path, mended ? largestCopy(shippedContent.size()) : std::numeric_limits<std::uintmax_t>::max(), tooLarge).value_or("");
     if (savedContent.empty()) {
-        // It may be sound but out of reach, and must not be lost to the next save.
-        if (engine::Files::exists(path)) {
+        // It may be sound but out of reach, and must not be lost to the next save. So may what a link leads to.
+        if (engine::Files::isTaken(path)) {
             const std::string copy = engine::Files::setAside(path).value_or("nowhere");
             engine::logError("%s is empty or cannot be read, and is kept at %s", fileName.c_str(), copy.c_str());
         }
@@ -67,7 +80,7 @@ std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
 
     engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
     auto saved = std::make_unique<CsvData>(fileName, savedContent);
-    if (shipped->getCount() > 0 && saved->mendFrom(*shipped)) {
+    if (mended && saved->mendFrom(*shipped, tooLarge)) {
         const std::string copy = engine::Files::setAside(path).value_or("nowhere");
         engine::logError("%s is damaged: what it lacks is taken from the shipped table, and a copy is kept at %s",
                          fileName.c_str(), copy.c_str());
@@ -90,23 +103,25 @@ void CsvData::setCsvData(const std::vector<std::string>& lines) {
 }
 
 // Tells whether there was anything to mend.
-bool CsvData::mendFrom(const CsvData& shipped) {
+bool CsvData::mendFrom(const CsvData& shipped, bool damaged) {
+    damaged = damaged || std::ranges::any_of(rows_, [&](const Row& row) { return row.size() > keys_.size(); });
     if (std::ranges::none_of(shipped.keys_, isFlagKey)) {
-        // Without flags to check, the only damage that shows is a copy that ends too soon.
+        // Without flags to check, the only other damage that shows is a copy that ends too soon.
         const std::string own = content();
         const std::string whole = shipped.content();
-        const bool cutOff = own != whole && whole.starts_with(own);
-        if (cutOff) {
+        damaged = damaged || (own != whole && whole.starts_with(own));
+        if (damaged) {
             *this = shipped;
         }
-        return cutOff;
+        return damaged;
     }
 
-    bool damaged = keys_.front() != shipped.keys_.front() ||
-                   std::ranges::any_of(shipped.keys_, [&](auto& key) { return std::ranges::count(keys_, key) == 0; });
-    if (damaged) {
+    const bool header = keys_.front() != shipped.keys_.front() ||
+                        std::ranges::any_of(shipped.keys_, [&](auto& key) { return std::ranges::count(keys_, key) == 0; });
+    if (header) {
         keys_ = shipped.keys_;
     }
+    damaged = damaged || header;
     if (std::ranges::count(shipped.keys_, CsvConstants::Keys::Hint::IS_OPEN) > 0) {
         return renewHints(shipped) || damaged;
     }

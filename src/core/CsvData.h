@@ -48,7 +48,8 @@ private:
     std::map<std::string, std::string> setKeyValue(int row) const;
     bool hasCell(int row, int column) const;
     std::string content() const;
-    bool mendFrom(const CsvData& shipped);
+    /// `damaged` when it is known to be so.
+    bool mendFrom(const CsvData& shipped, bool damaged);
     bool renewHints(const CsvData& shipped);
 
     std::string fileName_;

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* NEXT = ".next";
+/// A larger damaged file is moved aside, not copied.
+constexpr std::uintmax_t LARGEST_COPY = 16 << 20;
 
 std::string withSlash(std::string folder) {
     if (!folder.empty() && !folder.ends_with('/')) {
@@ -29,51 +33,26 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
+/// Not through a link.
+bool isPlainFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeToDisk(const std::string& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) {
-        return lastError();
-    }
+bool rename(const std::string& from, const std::string& to) {
     std::error_code error;
-    while (!bytes.empty() && !error) {
-        if (const auto written = ::write(file, bytes.data(), bytes.size()); written >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        } else if (errno != EINTR) {
-            error = lastError();
-        }
-    }
-    if (!error && ::fsync(file) != 0) {
-        error = lastError();
-    }
-    if (::close(file) != 0 && !error) {
-        error = lastError();
-    }
-    return error;
-}
-
-bool succeeded(std::error_code error, const std::string& temporary, const std::string& path) {
+    fs::rename(from, to, error);
     if (error) {
-        ::unlink(temporary.c_str());
-        logError("Cannot write %s: %s", path.c_str(), error.message().c_str());
+        logError("Cannot write %s: %s", to.c_str(), error.message().c_str());
+        ::unlink(from.c_str());
+        return false;
     }
-    return !error;
-}
-
-bool prepare(const std::string& temporary, std::string_view bytes, const std::string& path) {
-    return succeeded(writeToDisk(temporary, bytes), temporary, path);
-}
-
-bool putInPlace(const std::string& temporary, const std::string& path) {
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (!error) {
-        log("Wrote %s", path.c_str());
-    }
-    return succeeded(error, temporary, path);
+    log("Wrote %s", to.c_str());
+    return true;
 }
 
 } // namespace
@@ -110,14 +89,25 @@ bool Files::exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
+bool Files::isTaken(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 std::optional<std::string> Files::read(const std::string& path) {
+    bool cutShort = false;
+    return read(path, std::numeric_limits<std::uintmax_t>::max(), cutShort);
+}
+
+std::optional<std::string> Files::read(const std::string& path, std::uintmax_t limit, bool& cutShort) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error) {
         return std::nullopt;
     }
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+    cutShort = size > limit;
+    std::string bytes(std::min(size, limit), '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         return std::nullopt;
     }
     return bytes;
@@ -129,49 +119,121 @@ bool Files::createFolder(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
+int Files::create(const std::string& path) {
+    // A folder of that name stays, and the file cannot be made.
+    ::unlink(path.c_str());
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
 bool Files::write(const std::string& path, std::string_view bytes) {
-    const auto temporary = path + ".tmp";
-    return prepare(temporary, bytes, path) && putInPlace(temporary, path);
+    Draft draft(path);
+    return draft.append(bytes) && draft.close() && draft.place();
+}
+
+bool Files::flushAll(const std::string& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool flushed = handle >= 0 && ::syncfs(handle) == 0;
+    if (!flushed) {
+        logError("Cannot flush %s: %s", folder.c_str(), lastError().message().c_str());
+    }
+    if (handle >= 0) {
+        ::close(handle);
+    }
+    return flushed;
 }
 
 // The pair counts as written from the moment at which the first file is in place.
 bool Files::writePair(const std::string& first, std::string_view firstBytes, const std::string& second,
                       std::string_view secondBytes) {
-    const auto firstNext = first + NEXT;
-    const auto secondNext = second + NEXT;
-    if (!prepare(firstNext, firstBytes, first) || !prepare(secondNext, secondBytes, second)) {
-        ::unlink(firstNext.c_str());
+    Draft firstNext(first, NEXT);
+    Draft secondNext(second, NEXT);
+    if (!firstNext.append(firstBytes) || !firstNext.close() || !secondNext.append(secondBytes) ||
+        !secondNext.close()) {
         return false;
     }
-    log("Wrote %s", secondNext.c_str());
-    if (!putInPlace(firstNext, first)) {
-        ::unlink(secondNext.c_str());
-        return false;
-    }
-    return putInPlace(secondNext, second);
+    log("Wrote %s", secondNext.temporary().c_str());
+    return firstNext.place() && secondNext.place();
 }
 
 void Files::settlePair(const std::string& first, const std::string& second) {
     const auto firstNext = first + NEXT;
     const auto secondNext = second + NEXT;
-    if (exists(firstNext)) {
+    if (isTaken(firstNext)) {
         ::unlink(secondNext.c_str());
         ::unlink(firstNext.c_str());
-    } else if (isFile(secondNext)) {
-        putInPlace(secondNext, second);
+    } else if (isPlainFile(secondNext)) {
+        rename(secondNext, second);
     }
 }
 
 std::optional<std::string> Files::setAside(const std::string& path) {
     auto copy = path + ".damaged";
-    for (int number = 2; exists(copy); ++number) {
+    for (int number = 2; isTaken(copy); ++number) {
         copy = path + ".damaged" + std::to_string(number);
     }
     std::error_code error;
-    if (!fs::copy_file(path, copy, error)) {
-        fs::rename(path, copy, error);
+    const bool link = fs::is_symlink(fs::symlink_status(path, error));
+    bool large = false;
+    if (const auto bytes = link ? std::nullopt : read(path, LARGEST_COPY, large); bytes && !large) {
+        Draft draft(copy);
+        return draft.append(*bytes) && draft.close() && draft.place() ? std::optional(copy) : std::nullopt;
     }
+    fs::rename(path, copy, error);
     return error ? std::nullopt : std::optional(copy);
+}
+
+Draft::Draft(std::string path, std::string_view suffix)
+    : path_(std::move(path)), temporary_(path_ + std::string(suffix)), file_(Files::create(temporary_)) {
+    if (file_ < 0) {
+        fail(lastError());
+    }
+}
+
+Draft::~Draft() {
+    if (file_ >= 0) {
+        ::close(file_);
+    }
+    if (!placed_ && !error_) {
+        ::unlink(temporary_.c_str());
+    }
+}
+
+bool Draft::append(std::string_view bytes) {
+    while (!bytes.empty() && !error_) {
+        if (const auto written = ::write(file_, bytes.data(), bytes.size()); written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            fail(lastError());
+        }
+    }
+    return !error_;
+}
+
+bool Draft::close(bool durable) {
+    if (!error_ && durable && ::fsync(file_) != 0) {
+        fail(lastError());
+    }
+    if (file_ >= 0 && ::close(std::exchange(file_, -1)) != 0 && !error_) {
+        fail(lastError());
+    }
+    closed_ = !error_;
+    return closed_;
+}
+
+bool Draft::place() {
+    placed_ = closed_ && rename(temporary_, path_);
+    return placed_;
+}
+
+bool Draft::fail(std::error_code error) {
+    if (!error_) {
+        error_ = error;
+        logError("Cannot write %s: %s", path_.c_str(), error.message().c_str());
+        if (file_ >= 0) {
+            ::unlink(temporary_.c_str());
+        }
+    }
+    return false;
 }
 
 } // namespace engine

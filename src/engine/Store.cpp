@@ -9,11 +9,21 @@
 
 namespace engine {
 
+namespace {
+
+/// The settings are a few lines. Far more is damage, and is not read.
+constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
+
+} // namespace
+
 Store::Store(std::string path) : path_(std::move(path)) {
-    if (!Files::exists(path_)) {
+    // Also a link that leads nowhere, which a write would replace.
+    if (!Files::isTaken(path_)) {
         return;
     }
-    const auto saved = nlohmann::json::parse(Files::read(path_).value_or(""), nullptr, false);
+    bool tooLarge = false;
+    const auto bytes = Files::read(path_, LARGEST_FILE, tooLarge);
+    const auto saved = nlohmann::json::parse(tooLarge ? "" : bytes.value_or(""), nullptr, false);
     if (!saved.is_object()) {
         const auto copy = Files::setAside(path_);
         logError("Cannot read %s; %s", path_.c_str(), (copy ? "it is kept as " + *copy : "it is lost").c_str());

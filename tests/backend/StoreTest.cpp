@@ -24,6 +24,17 @@ TEST_F(Stored, AnUnreadableFileIsSetAsideOnce) {
     EXPECT_EQ(Store(savedPath("cut.json")).getInt("count"), 0);
     EXPECT_EQ(savedFile("cut.json.damaged"), R"({"count": 1)");
     EXPECT_EQ(errors.size(), 1U);
+
+    // Neither a link that leads nowhere nor what a link leads to is written.
+    std::filesystem::create_symlink(savedPath("gone"), savedPath("link.json"));
+    std::filesystem::create_symlink(savedPath("outside"), savedPath("link.json.tmp"));
+    Store linked(savedPath("link.json"));
+    linked.setInt("count", 2);
+    linked.flush();
+    EXPECT_EQ(std::filesystem::read_symlink(savedPath("link.json.damaged")), savedPath("gone"));
+    EXPECT_FALSE(std::filesystem::exists(savedPath("outside")));
+    EXPECT_EQ(Store(savedPath("link.json")).getInt("count"), 2);
+    EXPECT_EQ(errors.size(), 2U);
 }
 
 TEST_F(Stored, AFailedWriteKeepsTheOldFileIsLoggedOnceAndIsTriedAgainAtTheEnd) {

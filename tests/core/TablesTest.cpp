@@ -48,11 +48,12 @@ TEST_F(Tables, ProgressOutlivesARestartOnceItIsSaved) {
 TEST_F(Tables, AFailedSaveKeepsTheOldFileAndTheNextSaveCatchesUp) {
     complete(Conditions::CallMade);
     const std::string before = savedFile("Condition.csv");
-    std::filesystem::create_symlink("/dev/full", savedPath("Condition.csv.tmp"));
+    std::filesystem::create_directory(savedPath("Condition.csv.tmp"));
     complete(Conditions::IceArrived);
     EXPECT_EQ(savedFile("Condition.csv"), before);
     EXPECT_EQ(errors.size(), 1);
 
+    std::filesystem::remove(savedPath("Condition.csv.tmp"));
     store().saveAll();
     restart();
     EXPECT_TRUE(done(Conditions::IceArrived));
@@ -63,8 +64,9 @@ TEST_F(Tables, AStepThatChangesBothIsSavedWholeOrNotAtAll) {
         ItemManager::getInstance()->getItem(Items::Wiper).obtainItem();
         complete(Conditions::IceArrived);
     };
-    std::filesystem::create_symlink("/dev/full", savedPath("Item.csv.next"));
+    std::filesystem::create_directory(savedPath("Item.csv.next"));
     step();
+    std::filesystem::remove(savedPath("Item.csv.next"));
     restart();
     EXPECT_FALSE(done(Conditions::IceArrived));
     EXPECT_FALSE(got(Items::Wiper));
@@ -75,6 +77,57 @@ TEST_F(Tables, AStepThatChangesBothIsSavedWholeOrNotAtAll) {
     std::filesystem::rename(savedPath("Item.csv"), savedPath("Item.csv.next"));
     EXPECT_TRUE(done(Conditions::IceArrived));
     EXPECT_TRUE(got(Items::Wiper));
+}
+
+TEST_F(Tables, ASaveNeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    putSavedFile("outside", "not the game's");
+    for (const char* temporary : {"Condition.csv.tmp", "Condition.csv.next", "Item.csv.next"}) {
+        fs::create_symlink(savedPath("outside"), savedPath(temporary));
+    }
+    complete(Conditions::CallMade);
+    ItemManager::getInstance()->getItem(Items::Wiper).obtainItem();
+    complete(Conditions::IceArrived);
+    EXPECT_EQ(savedFile("outside"), "not the game's");
+    EXPECT_TRUE(errors.empty());
+
+    // A damaged table that is a link is moved aside whole, and what it leads to stays as it was.
+    restart();
+    fs::remove(savedPath("Item.csv"));
+    fs::create_symlink(savedPath("outside"), savedPath("Item.csv"));
+    EXPECT_FALSE(got(Items::Wiper));
+    EXPECT_TRUE(done(Conditions::IceArrived));
+    EXPECT_EQ(savedFile("outside"), "not the game's");
+    EXPECT_TRUE(fs::is_symlink(savedPath("Item.csv.damaged")));
+    EXPECT_FALSE(fs::is_symlink(savedPath("Item.csv")));
+}
+
+TEST_F(Tables, AFarLargerTableOrAnOverfullRowIsDamage) {
+    const std::string sound = replaceString(shippedFile("Condition.csv"), "2001,0", "2001,1");
+    const std::vector<std::string> cases{
+        sound + std::string(10 << 20, ','),
+        sound + "\n" + replaceString(sound, "\n", ",,\n"),
+        replaceString(sound, "2002,0", "2002,0,0"),
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(&damaged - cases.data());
+        restart();
+        errors.clear();
+        putSavedFile("Condition.csv", damaged);
+        EXPECT_TRUE(done(Conditions::TutorialDone));
+        EXPECT_FALSE(done(Conditions::GameCleared));
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_EQ(savedFile("Condition.csv"), sound);
+        EXPECT_EQ(savedFile("Condition.csv.damaged"), damaged);
+        std::filesystem::remove(savedPath("Condition.csv.damaged"));
+    }
+}
+
+TEST_F(Tables, ATableThatLeadsNowhereIsLoggedAndKeptAside) {
+    std::filesystem::create_symlink(savedPath("gone"), savedPath("Condition.csv"));
+    EXPECT_FALSE(done(Conditions::TutorialDone));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(std::filesystem::read_symlink(savedPath("Condition.csv.damaged")), savedPath("gone"));
 }
 
 TEST_F(Tables, AnUnchangedTableIsNotWrittenAgain) {
