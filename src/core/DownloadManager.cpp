@@ -1,37 +1,49 @@
 #include "core/DownloadManager.h"
 
+#include "core/Animator.h"
 #include "core/Common.h"
 #include "core/SentenceManager.h"
 #include "core/TimeManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Store.h"
 #include "host/Settings.h"
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 using engine::Files;
+using Entry = engine::ZipReader::Entry;
+
+struct DownloadManager::Archive {
+    const char* name;
+    /// The entry that is written last, and whose presence in the writable folder says that the archive was unpacked.
+    const char* marker;
+    std::optional<engine::Language> onlyFor;
+    std::array<const char*, 2> fonts{};
+    /// Besides its fonts, all that it may write: what lies in a folder of its own, and one more file.
+    const char* folder = nullptr;
+    const char* file = nullptr;
+};
 
 namespace {
+
+using Archive = DownloadManager::Archive;
 
 constexpr long HTTP_OK = 200;
 constexpr const char* SOUND_MARKER = "Sound/knife-throw1.mp3";
 constexpr const char* STRIP_MARKER = "texture/Woodbag3 4.jpg";
+/// Beside the archive's name in the writable folder, while it is on its way.
+constexpr const char* ON_ITS_WAY = ".download";
 
-struct Archive {
-    const char* name;
-    /// The entry whose presence in the writable folder says that all of the archive is there.
-    const char* marker;
-    std::optional<engine::Language> onlyFor;
-    std::array<const char*, 2> fonts{};
-};
-
-constexpr std::array ARCHIVES{
-    Archive{"font.zip", Fonts::SIMPLIFIED, engine::Language::Chinese, {Fonts::SIMPLIFIED, Fonts::TRADITIONAL}},
-    Archive{"font_korean.zip", Fonts::KOREAN, engine::Language::Korean, {Fonts::KOREAN}},
-    Archive{"Sound.zip", SOUND_MARKER},
-    Archive{"texture.zip", STRIP_MARKER},
-};
+constexpr std::array<Archive, 4> ARCHIVES{{
+    {"font.zip", Fonts::SIMPLIFIED, engine::Language::Chinese, {Fonts::SIMPLIFIED, Fonts::TRADITIONAL}},
+    {"font_korean.zip", Fonts::KOREAN, engine::Language::Korean, {Fonts::KOREAN}},
+    {"Sound.zip", SOUND_MARKER, {}, {}, "Sound/"},
+    {"texture.zip", STRIP_MARKER, {}, {}, "texture/", Animator::ENDING_MOVIE},
+}};
 
 std::string addressOf(const Archive& archive) {
     const std::string& server = host::settings().archives;
@@ -42,48 +54,205 @@ std::string addressOf(const Archive& archive) {
     return server + (server.ends_with('/') ? "" : "/") + archive.name;
 }
 
-bool isMarker(std::string_view entry) {
-    return std::ranges::any_of(ARCHIVES, [&](const Archive& archive) { return entry == archive.marker; });
+bool isMarker(const Entry& entry) {
+    return std::ranges::any_of(ARCHIVES, [&](const Archive& archive) { return entry.name == archive.marker; });
 }
 
 bool leadsOutside(std::string_view entry) {
     return entry.starts_with('/') || std::ranges::count(Ombrik::Common::splitString(entry, "/"), "..") > 0;
 }
 
-bool unpack(const engine::ZipReader& zip, const std::string& entry) {
-    const std::string path = engine::files().writablePath() + entry;
-    // An archive need not list its folders.
-    if (!Files::createFolder(path.substr(0, path.rfind('/')))) {
-        return false;
+/// A table, the store, or a temporary or paired file of theirs.
+bool isOfTheSaves(std::string_view entry) {
+    const std::string_view name = entry.substr(entry.rfind('/') + 1);
+    return name.ends_with(".csv") || name == engine::Store::FILE_NAME || name.ends_with(".tmp") ||
+           name.ends_with(".next");
+}
+
+bool mayWrite(const Archive& archive, std::string_view entry) {
+    const auto is = [&](const char* name) { return name && entry == name; };
+    return !isOfTheSaves(entry) && ((archive.folder && entry.starts_with(archive.folder)) || is(archive.file) ||
+                                    std::ranges::any_of(archive.fonts, is));
+}
+
+bool isPlainFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
+}
+
+/// The work of one archive, on another thread. It holds all that it uses.
+class Delivery {
+public:
+    Delivery(const Archive& archive, std::string address, bool fontsLoad)
+        : archive_(archive), address_(std::move(address)), folder_(engine::files().writablePath()),
+          shipped_(engine::files().find(std::string("archives/") + archive.name)), fontsLoad_(fontsLoad),
+          backend_(engine::backend()) {}
+
+    void operator()(const std::stop_token& stop) const {
+        const std::string download = folder_ + archive_.name + ON_ITS_WAY;
+        std::error_code error;
+        // What a stop left behind.
+        std::filesystem::remove(download, error);
+        if (fontsLoad_ && isWhole()) {
+            return;
+        }
+        const auto response = backend_.fetch(address_, download, DownloadManager::LARGEST_DOWNLOAD, stop);
+        if (!stop.stop_requested()) {
+            receive(response, download, stop);
+        }
+        std::filesystem::remove(download, error);
     }
-    if (entry.ends_with('/')) {
-        engine::log("CREATE FOLDER:%s", path.c_str());
+
+private:
+    /// Everything that the game needs from it is a file that can be read. Fonts are tested on the main thread.
+    bool isWhole() const {
+        std::vector<std::string> needed{archive_.marker};
+        std::ranges::copy_if(archive_.fonts, std::back_inserter(needed), [](const char* font) { return font; });
+        if (archive_.file) {
+            needed.emplace_back(archive_.file);
+        }
+        const auto shipped = shipped_ ? backend_.openZip(*shipped_) : nullptr;
+        for (const Entry& entry : shipped ? shipped->entries() : std::vector<Entry>{}) {
+            if (!entry.name.ends_with('/') && mayWrite(archive_, entry.name)) {
+                needed.push_back(entry.name);
+            }
+        }
+        if (!Files::isTaken(folder_ + archive_.marker)) {
+            engine::log("%s is not unpacked", archive_.name);
+            return false;
+        }
+        const auto unsound = std::ranges::find_if_not(needed, [&](const std::string& name) { return canRead(name); });
+        if (unsound != needed.end()) {
+            engine::logError("%s%s is missing or damaged, and is unpacked anew", folder_.c_str(), unsound->c_str());
+        }
+        return unsound == needed.end();
+    }
+
+    bool canRead(const std::string& name) const {
+        const std::string path = folder_ + name;
+        if (!isPlainFile(path)) {
+            return false;
+        }
+        if (name.ends_with(".png") || name.ends_with(".jpg")) {
+            return backend_.decodeImage(path) != nullptr;
+        }
+        char first = 0;
+        return static_cast<bool>(std::ifstream(path, std::ios::binary).read(&first, 1));
+    }
+
+    void receive(const engine::HttpResponse& response, const std::string& download, const std::stop_token& stop) const {
+        if (!response.succeeded) {
+            engine::logError("ダウンロードエラー2");
+            engine::logError("%s", response.error.c_str());
+        } else if (response.status != HTTP_OK) {
+            engine::logError("%s", address_.c_str());
+            engine::logError("ダウンロードエラー1");
+        } else {
+            unzip(download, stop);
+        }
+    }
+
+    /// Writes a marker last, and only if all else could be written.
+    void unzip(const std::string& download, const std::stop_token& stop) const {
+        const auto zip = backend_.openZip(download);
+        if (!zip) {
+            engine::logError("The download is not a zip archive");
+            return;
+        }
+        std::vector<Entry> entries = zip->entries();
+        std::stable_partition(entries.begin(), entries.end(), std::not_fn(isMarker));
+        bool whole = true;
+        std::uint64_t unpacked = 0;
+        for (const Entry& entry : entries) {
+            if (stop.stop_requested()) {
+                return;
+            }
+            if (leadsOutside(entry.name)) {
+                engine::logError("Skipped %s: it leads outside the folder", entry.name.c_str());
+            } else if (!mayWrite(archive_, entry.name)) {
+                engine::logError("Skipped %s: %s may not write it", entry.name.c_str(), archive_.name);
+            } else if (!isMarker(entry) || (whole && Files::flushAll(folder_))) {
+                if (!unpack(*zip, entry, unpacked, stop)) {
+                    engine::logError("Cannot unpack %s", entry.name.c_str());
+                    whole = false;
+                }
+            }
+        }
+    }
+
+    /// The marker alone is flushed to disk at once: all before it is flushed together.
+    bool unpack(const engine::ZipReader& zip, const Entry& entry, std::uint64_t& unpacked,
+                const std::stop_token& stop) const {
+        const std::string path = folder_ + entry.name;
+        // An archive need not list its folders.
+        if (!Files::createFolder(path.substr(0, path.rfind('/')))) {
+            return false;
+        }
+        if (entry.name.ends_with('/')) {
+            engine::log("CREATE FOLDER:%s", path.c_str());
+            return true;
+        }
+        if (!isModest(entry, unpacked)) {
+            return false;
+        }
+        engine::Draft draft(path);
+        std::uint64_t size = 0;
+        const bool read = zip.read(entry.name, [&](std::string_view bytes) {
+            size += bytes.size();
+            return size <= entry.size && !stop.stop_requested() && draft.append(bytes);
+        });
+        if (size > entry.size) {
+            engine::logError("Refused %s: it holds more than the %llu bytes that it states", entry.name.c_str(),
+                             static_cast<unsigned long long>(entry.size));
+        }
+        if (!read || !draft.close(isMarker(entry)) || !draft.place()) {
+            return false;
+        }
+        unpacked += size;
+        engine::log("filename %s", entry.name.c_str());
+        engine::log("%s", TimeManager::getInstance()->getCurrentTime().c_str());
         return true;
     }
-    const std::optional<std::string> bytes = zip.read(entry);
-    if (!bytes || !Files::write(path, *bytes)) {
-        return false;
+
+    bool isModest(const Entry& entry, std::uint64_t unpacked) const {
+        using Limits = DownloadManager;
+        const bool modest = entry.size <= Limits::LARGEST_ENTRY &&
+                            unpacked + entry.size <= Limits::LARGEST_UNPACKED &&
+                            (entry.size <= Limits::SMALL_ENTRY || entry.size / Limits::MOST_SHRUNK <= entry.packedSize);
+        if (!modest) {
+            engine::logError("Refused %s: %llu bytes from %llu in the archive", entry.name.c_str(),
+                             static_cast<unsigned long long>(entry.size),
+                             static_cast<unsigned long long>(entry.packedSize));
+        }
+        return modest;
     }
-    engine::log("filename %s", entry.c_str());
-    engine::log("%s", TimeManager::getInstance()->getCurrentTime().c_str());
-    return true;
-}
+
+    const Archive& archive_;
+    std::string address_;
+    std::string folder_;
+    std::optional<std::string> shipped_;
+    bool fontsLoad_;
+    engine::Backend& backend_;
+};
 
 bool isUnpacked(const char* entry) {
     return Files::exists(engine::files().writablePath() + entry);
 }
 
 // A font that has been damaged since would leave every text blank for good.
-bool isWhole(const Archive& archive) {
+bool fontsLoad(const Archive& archive) {
     const std::string& folder = engine::files().writablePath();
     const auto isSound = [&](const char* font) {
-        const bool sound = !font || engine::backend().hasGlyph(folder + font, U'A');
+        if (!font || !isUnpacked(archive.marker)) {
+            return true;
+        }
+        const bool sound = engine::backend().hasGlyph(folder + font, U'A');
         if (!sound) {
             engine::logError("%s is damaged, and is unpacked anew", font);
         }
         return sound;
     };
-    return isUnpacked(archive.marker) && std::ranges::all_of(archive.fonts, isSound);
+    return std::ranges::all_of(archive.fonts, isSound);
 }
 
 } // namespace
@@ -97,45 +266,16 @@ bool DownloadManager::hasStrips() {
 }
 
 DownloadManager::DownloadManager() {
+    // Before the threads need it.
+    TimeManager::getInstance();
     for (const Archive& archive : ARCHIVES) {
-        const bool wanted = !archive.onlyFor || archive.onlyFor == engine::backend().language();
-        if (wanted && !isWhole(archive)) {
-            download(addressOf(archive));
+        if (!archive.onlyFor || archive.onlyFor == engine::backend().language()) {
+            download(archive, addressOf(archive), fontsLoad(archive));
         }
     }
 }
 
-void DownloadManager::download(const std::string& address) {
+void DownloadManager::download(const Archive& archive, const std::string& address, bool fontsLoad) {
     ++pending_;
-    engine::backend().httpGet(address, [this, address](const engine::HttpResponse& response) {
-        --pending_;
-        if (!response.succeeded) {
-            engine::logError("ダウンロードエラー2");
-            engine::logError("%s", response.error.c_str());
-        } else if (response.status != HTTP_OK) {
-            engine::logError("%s", address.c_str());
-            engine::logError("ダウンロードエラー1");
-        } else {
-            unzip(response.body);
-        }
-    });
-}
-
-void DownloadManager::unzip(std::string_view archive) {
-    const auto zip = engine::backend().openZip(archive);
-    if (!zip) {
-        engine::logError("The download is not a zip archive");
-        return;
-    }
-    std::vector<std::string> entries = zip->names();
-    std::stable_partition(entries.begin(), entries.end(), std::not_fn(isMarker));
-    bool whole = true;
-    for (const std::string& entry : entries) {
-        if (leadsOutside(entry)) {
-            engine::logError("Skipped %s: it leads outside the folder", entry.c_str());
-        } else if ((whole || !isMarker(entry)) && !unpack(*zip, entry)) {
-            engine::logError("Cannot unpack %s", entry.c_str());
-            whole = false;
-        }
-    }
+    engine::backend().runLong(Delivery(archive, address, fontsLoad), [this] { --pending_; });
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string_view>
 
 namespace engine {
@@ -15,16 +16,26 @@ enum class Language { English, Japanese, Korean, Chinese, Arabic, Other };
 struct HttpResponse {
     bool succeeded = false;
     long status = 0;
-    std::string body;
     std::string error;
 };
 
 class ZipReader {
 public:
+    struct Entry {
+        /// A folder's ends with a slash.
+        std::string name;
+        /// As the archive states them.
+        std::uint64_t size = 0;
+        std::uint64_t packedSize = 0;
+    };
+    /// Gives a part of an entry, and whether to go on.
+    using Take = std::function<bool(std::string_view bytes)>;
+
     virtual ~ZipReader() = default;
-    /// In the archive's order; a folder's name ends with a slash.
-    virtual std::vector<std::string> names() const = 0;
-    virtual std::optional<std::string> read(const std::string& name) const = 0;
+    /// In the archive's order.
+    virtual std::vector<Entry> entries() const = 0;
+    /// Whether all of the entry was read and found sound, and `take` took all of it.
+    virtual bool read(const std::string& name, const Take& take) const = 0;
 };
 
 /// Its sound plays from the moment it is opened until it is destroyed.
@@ -63,10 +74,17 @@ public:
     virtual Audio& audio() = 0;
     /// Null when the file is no movie.
     virtual std::unique_ptr<Movie> openMovie(const std::string& path) = 0;
-    /// Null when the bytes are no archive. They have to outlive the reader.
-    virtual std::unique_ptr<ZipReader> openZip(std::string_view bytes) = 0;
-    /// `done` runs in a later poll().
-    virtual void httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) = 0;
+    /// Null when the file is no archive. May be called from any thread.
+    virtual std::unique_ptr<ZipReader> openZip(const std::string& path) = 0;
+    /// Writes the body to a new file at `path`, and ends the transfer when there would be more than `limit` bytes.
+    /// Blocks, so call it from long work.
+    virtual HttpResponse fetch(const std::string& url, const std::string& path, std::uint64_t limit,
+                               const std::stop_token& stop) = 0;
+    /// Runs `work` on another thread, which may take long and is asked to stop when the game ends, then `done` in a
+    /// later poll().
+    virtual void runLong(std::function<void(const std::stop_token&)> work, std::function<void()> done) = 0;
+    /// Asks the long work to stop, and waits for it. The director's end calls it, while what the work uses is there.
+    virtual void stopLongWork() {}
     /// Runs `work` on another thread, then `done` in a later poll().
     virtual void runAsync(std::function<void()> work, std::function<void()> done) = 0;
     /// May run `work` on another thread, or never: it only prepares what can also be done when it is needed.

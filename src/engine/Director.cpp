@@ -82,6 +82,7 @@ Director::Director(Backend& backend, const Setup& setup) : state_(std::make_uniq
 }
 
 Director::~Director() {
+    living.backend->stopLongWork();
     State& state = *state_;
     do {
         if (state.fade) {

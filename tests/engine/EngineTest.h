@@ -37,8 +37,11 @@ public:
 
     Audio& audio() override { throw Error("no sound"); }
     std::unique_ptr<Movie> openMovie(const std::string&) override { return nullptr; }
-    std::unique_ptr<ZipReader> openZip(std::string_view) override { return nullptr; }
-    void httpGet(const std::string&, std::function<void(const HttpResponse&)>) override {}
+    std::unique_ptr<ZipReader> openZip(const std::string&) override { return nullptr; }
+    HttpResponse fetch(const std::string&, const std::string&, std::uint64_t, const std::stop_token&) override {
+        return {};
+    }
+    void runLong(std::function<void(const std::stop_token&)>, Callback) override {}
     void runAsync(Callback work, Callback done) override {
         work();
         finished_.push_back(std::move(done));

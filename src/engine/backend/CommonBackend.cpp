@@ -1,5 +1,6 @@
 #include "engine/backend/CommonBackend.h"
 
+#include "engine/backend/Http.h"
 #include "engine/backend/Media.h"
 #include "engine/backend/Zip.h"
 
@@ -25,8 +26,13 @@ std::unique_ptr<Movie> CommonBackend::openMovie(const std::string& path) {
     return openMovieFile(path, audio());
 }
 
-std::unique_ptr<ZipReader> CommonBackend::openZip(std::string_view bytes) {
-    return readZip(bytes);
+std::unique_ptr<ZipReader> CommonBackend::openZip(const std::string& path) {
+    return readZip(path);
+}
+
+HttpResponse CommonBackend::fetch(const std::string& url, const std::string& path, std::uint64_t limit,
+                                  const std::stop_token& stop) {
+    return engine::fetch(url, path, limit, stop);
 }
 
 Language languageOf(std::string_view locale) {

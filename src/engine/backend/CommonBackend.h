@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// What works alike with and without a window: reading pictures, fonts, movies and archives.
+/// What works alike with and without a window: reading pictures, fonts, movies and archives, and downloads.
 class CommonBackend : public Backend {
 public:
     Ref<Bitmap> decodeImage(const std::string& path) override;
@@ -13,7 +13,9 @@ public:
     float lineHeight(const std::string& fontPath, float fontSize) override;
     bool hasGlyph(const std::string& fontPath, char32_t character) override;
     std::unique_ptr<Movie> openMovie(const std::string& path) override;
-    std::unique_ptr<ZipReader> openZip(std::string_view bytes) override;
+    std::unique_ptr<ZipReader> openZip(const std::string& path) override;
+    HttpResponse fetch(const std::string& url, const std::string& path, std::uint64_t limit,
+                       const std::stop_token& stop) override;
 
     /// Whether the keyboard has been started for a box.
     virtual bool isTakingText() const = 0;

@@ -1,7 +1,6 @@
 #include "engine/backend/DesktopBackend.h"
 
 #include "engine/Log.h"
-#include "engine/backend/Http.h"
 #include "engine/backend/Window.h"
 
 #include <malloc.h>
@@ -124,10 +123,8 @@ Audio& DesktopBackend::audio() {
     return mixer_ ? static_cast<Audio&>(*mixer_) : silence_;
 }
 
-void DesktopBackend::httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) {
-    const auto response = std::make_shared<HttpResponse>();
-    downloader_.add([url, response](const std::stop_token& stop) { *response = fetch(url, stop); },
-                    [response, done = std::move(done)] { done(*response); });
+void DesktopBackend::runLong(std::function<void(const std::stop_token&)> work, std::function<void()> done) {
+    downloader_.add(std::move(work), std::move(done));
 }
 
 void DesktopBackend::runAsync(std::function<void()> work, std::function<void()> done) {

@@ -38,7 +38,8 @@ public:
     void setTextInput(std::optional<Rect> box) override;
     bool isTakingText() const override;
     Audio& audio() override;
-    void httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) override;
+    void runLong(std::function<void(const std::stop_token&)> work, std::function<void()> done) override;
+    void stopLongWork() override { downloader_.stop(); }
     void runAsync(std::function<void()> work, std::function<void()> done) override;
     void runAhead(std::function<void()> work) override;
     void poll() override;

@@ -2,7 +2,6 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/backend/Http.h"
 #include "engine/backend/Png.h"
 #include "engine/backend/Rasteriser.h"
 
@@ -21,8 +20,9 @@ void HeadlessBackend::showMessageBox(const std::string& title, const std::string
     messageBoxes_.push_back({title, message});
 }
 
-void HeadlessBackend::httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) {
-    pending_.emplace_back([url, done = std::move(done)] { done(fetch(url, {})); });
+void HeadlessBackend::runLong(std::function<void(const std::stop_token&)> work, std::function<void()> done) {
+    pending_.emplace_back([work = std::move(work)] { work({}); });
+    pending_.push_back(std::move(done));
 }
 
 void HeadlessBackend::runAsync(std::function<void()> work, std::function<void()> done) {

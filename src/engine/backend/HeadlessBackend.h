@@ -23,8 +23,8 @@ public:
     void showMessageBox(const std::string& title, const std::string& message) override;
     void setTextInput(std::optional<Rect> box) override { textInput_ = box; }
     SilentAudio& audio() override { return audio_; }
-    /// Downloads and other work are done in the next poll().
-    void httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) override;
+    /// Long and other work is done in the next poll(), and never asked to stop.
+    void runLong(std::function<void(const std::stop_token&)> work, std::function<void()> done) override;
     void runAsync(std::function<void()> work, std::function<void()> done) override;
     void poll() override;
 

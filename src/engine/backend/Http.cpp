@@ -4,28 +4,71 @@
 #include "engine/backend/Handle.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr long CONNECT_SECONDS = 30;
 constexpr long STALL_SECONDS = 60;
 
-std::size_t appendTo(char* bytes, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, size * count);
-    return size * count;
+struct Body {
+    int file = -1;
+    std::uint64_t limit = 0;
+    std::uint64_t size = 0;
+    bool tooLarge = false;
+};
+
+std::size_t writeTo(char* bytes, std::size_t size, std::size_t count, void* data) {
+    auto& body = *static_cast<Body*>(data);
+    const std::size_t length = size * count;
+    body.tooLarge = body.size + length > body.limit;
+    for (std::size_t written = 0; !body.tooLarge && written < length;) {
+        const auto result = ::write(body.file, bytes + written, length - written);
+        if (result < 0 && errno != EINTR) {
+            return 0;
+        }
+        written += static_cast<std::size_t>(std::max<ssize_t>(result, 0));
+    }
+    body.size += length;
+    // Anything but the length given ends the transfer.
+    return body.tooLarge ? 0 : length;
 }
 
 int isStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
 
+std::string tooLarge(std::uint64_t limit) {
+    return "The body is larger than " + std::to_string(limit) + " bytes";
+}
+
+HttpResponse copy(const std::string& source, const std::string& path, std::uint64_t limit) {
+    std::error_code error;
+    if (!fs::is_regular_file(source, error)) {
+        return {.succeeded = true, .status = 404};
+    }
+    if (fs::file_size(source, error) > limit) {
+        return {.error = tooLarge(limit)};
+    }
+    const int file = Files::create(path);
+    if (file < 0) {
+        return {.error = "Cannot write " + path};
+    }
+    ::close(file);
+    fs::copy_file(source, path, fs::copy_options::overwrite_existing, error);
+    return {.succeeded = !error, .status = 200, .error = error ? error.message() : ""};
+}
+
 } // namespace
 
-HttpResponse fetch(const std::string& url, const std::stop_token& stop) {
+HttpResponse fetch(const std::string& url, const std::string& path, std::uint64_t limit, const std::stop_token& stop) {
     if (constexpr std::string_view LOCAL = "file://"; url.starts_with(LOCAL)) {
-        auto bytes = Files::read(url.substr(LOCAL.size()));
-        return {.succeeded = true, .status = bytes ? 200 : 404, .body = std::move(bytes).value_or("")};
+        return copy(url.substr(LOCAL.size()), path, limit);
     }
 
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -34,25 +77,34 @@ HttpResponse fetch(const std::string& url, const std::stop_token& stop) {
     if (!curl) {
         return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
     }
-    HttpResponse response;
+    Body body{.file = Files::create(path), .limit = limit};
+    if (body.file < 0) {
+        return {.error = "Cannot write " + path};
+    }
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeTo);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, isStopped);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
 
     const CURLcode result = curl_easy_perform(curl);
+    ::close(body.file);
+    HttpResponse response;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     response.succeeded = result == CURLE_OK;
-    if (!response.succeeded) {
+    if (body.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response.error = tooLarge(limit);
+    } else if (!response.succeeded) {
         response.error = curl_easy_strerror(result);
     }
     return response;

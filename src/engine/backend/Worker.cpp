@@ -8,6 +8,13 @@ void Worker::start(std::size_t threads) {
     }
 }
 
+void Worker::stop() {
+    for (auto& thread : threads_) {
+        thread.request_stop();
+    }
+    threads_.clear();
+}
+
 void Worker::add(Work work, std::function<void()> done) {
     const std::scoped_lock lock(mutex_);
     waiting_.push_back({std::move(work), std::move(done)});

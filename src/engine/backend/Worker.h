@@ -14,8 +14,15 @@ class Worker {
 public:
     using Work = std::function<void(const std::stop_token&)>;
 
+    Worker() = default;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    ~Worker() { stop(); }
+
     /// Until then, work only waits. A second call changes nothing.
     void start(std::size_t threads);
+    /// Asks all work at once to stop, and waits for it.
+    void stop();
     void add(Work work, std::function<void()> done);
     /// Runs `done` for the work that has finished, or throws what the work threw.
     void poll();

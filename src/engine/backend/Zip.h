@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Null when the bytes are no archive. They have to outlive the reader.
-std::unique_ptr<ZipReader> readZip(std::string_view bytes);
+/// Null when the file is no archive, or a damaged one.
+std::unique_ptr<ZipReader> readZip(const std::string& path);
 
 } // namespace engine
