@@ -178,6 +178,9 @@ private:
                 }
             }
         }
+        if (!isPlainFile(folder_ + archive_.marker)) {
+            engine::logError("%s lacks %s, and is fetched again at the next start", archive_.name, archive_.marker);
+        }
     }
 
     /// The marker alone is flushed to disk at once: all before it is flushed together.
@@ -194,6 +197,11 @@ private:
         }
         if (!isModest(entry, unpacked)) {
             return false;
+        }
+        std::error_code error;
+        // Such as a marker that came as a folder.
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+            std::filesystem::remove_all(path, error);
         }
         engine::Draft draft(path);
         std::uint64_t size = 0;
@@ -236,7 +244,7 @@ private:
 };
 
 bool isUnpacked(const char* entry) {
-    return Files::exists(engine::files().writablePath() + entry);
+    return isPlainFile(engine::files().writablePath() + entry);
 }
 
 // A font that has been damaged since would leave every text blank for good.

@@ -185,12 +185,13 @@ TEST_F(Downloads, EntriesThatLeadOutsideAreSkipped) {
 
 TEST_F(Downloads, TheMarkerWaitsUntilAllElseIsWritten) {
     const std::string sent = answer("200 OK", zipOf({SOUND_MARKER, "Sound/a.mp3", "Sound/b.mp3"}));
-    Files::createFolder(savedPath("Sound/a.mp3"));
+    Files::createFolder(savedPath("Sound/a.mp3.tmp"));
     startAgainst(sent);
     EXPECT_TRUE(Files::exists(savedPath("Sound/b.mp3")));
     EXPECT_FALSE(Files::exists(savedPath(SOUND_MARKER)));
+    EXPECT_TRUE(logged("Sound.zip lacks " + SOUND_MARKER));
 
-    std::filesystem::remove(savedPath("Sound/a.mp3"));
+    std::filesystem::remove(savedPath("Sound/a.mp3.tmp"));
     startAgainst(sent);
     EXPECT_EQ(savedFile("Sound/a.mp3"), "Sound/a.mp3");
     EXPECT_EQ(savedFile(SOUND_MARKER), SOUND_MARKER);

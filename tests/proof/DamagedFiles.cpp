@@ -8,11 +8,13 @@
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 namespace proof {
 namespace {
@@ -72,6 +74,99 @@ constexpr Damage FOLDER{"a folder", [](const fs::path& file) { fs::remove(file) 
 constexpr Damage UNREADABLE{"unreadable", forbidReading, true};
 constexpr Damage UNWRITABLE{"unwritable", [](const fs::path& file) { fs::create_directory(file.string() + ".tmp"); },
                             true};
+/// Far larger than the game ever writes it.
+constexpr Damage PADDED{"padded", [](const fs::path& file) {
+                            rewrite(file, [](auto& bytes) { bytes.append(100 << 20, ','); });
+                        }};
+
+// The kinds of damage that an archive from a hostile server shows.
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+const std::set<std::string> MARKERS{"Sound/knife-throw1.mp3", "texture/Woodbag3 4.jpg"};
+
+Entries entriesOf(const fs::path& archive) {
+    Entries entries;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, nullptr);
+    require(zip != nullptr, "an archive at " + archive.string());
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index) {
+        zip_stat_t stat;
+        zip_stat_index(zip, index, 0, &stat);
+        std::string bytes(stat.size, '\0');
+        zip_file_t* file = zip_fopen_index(zip, index, 0);
+        require(file && zip_fread(file, bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size()),
+                "to read " + archive.string());
+        zip_fclose(file);
+        entries.emplace_back(stat.name, std::move(bytes));
+    }
+    zip_discard(zip);
+    return entries;
+}
+
+/// Compressed.
+void rezip(const fs::path& archive, const std::function<Entries(Entries)>& change) {
+    const Entries entries = change(entriesOf(archive));
+    fs::remove(archive);
+    zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+    }
+    require(zip_close(zip) == 0, "to write " + archive.string());
+}
+
+/// All that is to be done in a new game, done.
+std::string finished(const std::string& table) {
+    std::string bytes = Files::read(DesktopHost::contentRoot() + "/res/CsvData/" + table).value();
+    for (std::size_t at = 0; (at = bytes.find(",0", at)) != std::string::npos;) {
+        bytes[++at] = '1';
+    }
+    return bytes;
+}
+
+constexpr Damage WITH_SAVES{"holding the saves", [](const fs::path& archive) {
+                                rezip(archive, [](Entries entries) {
+                                    using namespace CsvConstants::FileName;
+                                    for (const std::string table : {CONDITION, ITEM}) {
+                                        entries.emplace_back(table, finished(table));
+                                        entries.emplace_back(table + ".next", finished(table));
+                                    }
+                                    entries.emplace_back(engine::Store::FILE_NAME, "{}");
+                                    return entries;
+                                });
+                            }};
+constexpr Damage BOMB{"a bomb", [](const fs::path& archive) {
+                          rezip(archive, [](Entries entries) {
+                              const std::string folder = entries.front().first.substr(0, entries.front().first.find('/'));
+                              return Entries{{folder + "/zeros.mp3", std::string(200 << 20, '\0')}};
+                          });
+                      }};
+constexpr Damage TOO_LARGE{"too large", [](const fs::path& archive) { fs::resize_file(archive, 1ULL << 30); }};
+constexpr Damage ONLY_MARKER{"only its marker", [](const fs::path& archive) {
+                                 rezip(archive, [](Entries entries) {
+                                     std::erase_if(entries, [](const auto& entry) { return !MARKERS.contains(entry.first); });
+                                     return entries;
+                                 });
+                             }};
+constexpr Damage MARKER_FOLDER{"its marker a folder", [](const fs::path& archive) {
+                                   rezip(archive, [](Entries entries) {
+                                       for (auto& [name, bytes] : entries) {
+                                           if (MARKERS.contains(name)) {
+                                               name += '/';
+                                               bytes.clear();
+                                           }
+                                       }
+                                       return entries;
+                                   });
+                               }};
+constexpr Damage GARBAGE{"garbage pictures", [](const fs::path& archive) {
+                             rezip(archive, [](Entries entries) {
+                                 for (auto& [name, bytes] : entries) {
+                                     if (name.ends_with(".jpg") || name.ends_with(".png")) {
+                                         garble(bytes);
+                                     }
+                                 }
+                                 return entries;
+                             });
+                         }};
 
 // The trials.
 
@@ -149,9 +244,22 @@ void damageArchive(const SavedGame& sound, const std::string& name, const Damage
     const Script lookAround = scriptOf({"resume", "fumble 50 1 recover"});
     host::settings().archives = "file://" + archives.path();
     require(!playDamaged(lookAround, device).empty(), "a line in the log");
-    // Nothing of it may be left to trouble a start that finds the sound archive.
+    using namespace CsvConstants;
+    const SavedGame after(device.dataFolder);
+    require(!after.flagged(FileName::CONDITION, Keys::Condition::IS_COMPLATE).contains("2002") &&
+                !fs::exists(fs::path(device.dataFolder) / (std::string(FileName::ITEM) + ".next")),
+            "nothing to be granted");
+    // Nothing of it may be left to trouble a start that finds the sound archive, once that has mended what it can.
     host::settings().archives.clear();
+    std::istringstream errors(playDamaged(lookAround, device));
+    for (std::string line; std::getline(errors, line);) {
+        require(line.find("unpacked anew") != std::string::npos, "only what is unpacked anew, not \"" + line + '"');
+    }
     play(lookAround, device);
+    // The largest that was unpacked.
+    for (const auto& file : fs::recursive_directory_iterator(device.dataFolder)) {
+        require(!file.is_regular_file() || file.file_size() < 64 << 20, "no file as large as " + file.path().string());
+    }
 }
 
 void damageStrips(const SavedGame& sound, const Damage& damage, Device device) {
@@ -188,7 +296,7 @@ bool damagedFiles(const Options& options) {
     const auto add = [&](const std::string& what, const Damage& damage, std::function<void(Device)> run) {
         trials.push_back({static_cast<int>(trials.size()), what + ", " + damage.name, std::move(run)});
     };
-    for (const Damage* damage : {&CUT_OFF, &GARBLED, &EMPTY, &FOLDER, &UNREADABLE, &UNWRITABLE}) {
+    for (const Damage* damage : {&CUT_OFF, &GARBLED, &EMPTY, &FOLDER, &UNREADABLE, &UNWRITABLE, &PADDED}) {
         for (const std::string name : {FileName::ITEM, FileName::CONDITION, HINTS, engine::Store::FILE_NAME}) {
             add(name, *damage, [&, name, damage](const Device& device) {
                 damageSave(halfWay, name, *damage, options.walkthrough, device);
@@ -209,6 +317,16 @@ bool damagedFiles(const Options& options) {
         add("the strips", *damage,
             [&, damage](const Device& device) { damageStrips(halfWay, *damage, usingAll(device)); });
         add("the font", *damage, [&, damage](const Device& device) { damageFont(halfWay, *damage, usingAll(device)); });
+    }
+    for (const Damage* damage : {&WITH_SAVES, &BOMB, &TOO_LARGE, &ONLY_MARKER, &MARKER_FOLDER, &GARBAGE}) {
+        // Only the strips are pictures.
+        for (const std::string name : {"Sound.zip", "texture.zip"}) {
+            if (name == "texture.zip" || damage != &GARBAGE) {
+                add(name, *damage, [&, name, damage](const Device& device) {
+                    damageArchive(halfWay, name, *damage, usingAll(device));
+                });
+            }
+        }
     }
     return runTrials(trials, options).has_value();
 }
