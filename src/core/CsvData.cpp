@@ -67,7 +67,9 @@ std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
     const bool mended = shipped->getCount() > 0;
     bool tooLarge = false;
     const std::string savedContent =
-        engine::Files::read(path, mended ? largestCopy(shippedContent.size()) : std::numeric_limits<std::uintmax_t>::max(), tooLarge).value_or("");
+        engine::Files::read(
+            path, mended ? largestCopy(shippedContent.size()) : std::numeric_limits<std::uintmax_t>::max(), tooLarge)
+            .value_or("");
     if (savedContent.empty()) {
         // It may be sound but out of reach, and must not be lost to the next save. So may what a link leads to.
         if (engine::Files::isTaken(path)) {
@@ -116,8 +118,9 @@ bool CsvData::mendFrom(const CsvData& shipped, bool damaged) {
         return damaged;
     }
 
-    const bool header = keys_.front() != shipped.keys_.front() ||
-                        std::ranges::any_of(shipped.keys_, [&](auto& key) { return std::ranges::count(keys_, key) == 0; });
+    const bool header = keys_.front() != shipped.keys_.front() || std::ranges::any_of(shipped.keys_, [&](auto& key) {
+                            return std::ranges::count(keys_, key) == 0;
+                        });
     if (header) {
         keys_ = shipped.keys_;
     }

@@ -224,8 +224,7 @@ private:
 
     bool isModest(const Entry& entry, std::uint64_t unpacked) const {
         using Limits = DownloadManager;
-        const bool modest = entry.size <= Limits::LARGEST_ENTRY &&
-                            unpacked + entry.size <= Limits::LARGEST_UNPACKED &&
+        const bool modest = entry.size <= Limits::LARGEST_ENTRY && unpacked + entry.size <= Limits::LARGEST_UNPACKED &&
                             (entry.size <= Limits::SMALL_ENTRY || entry.size / Limits::MOST_SHRUNK <= entry.packedSize);
         if (!modest) {
             engine::logError("Refused %s: %llu bytes from %llu in the archive", entry.name.c_str(),

@@ -147,8 +147,7 @@ bool Files::writePair(const std::string& first, std::string_view firstBytes, con
                       std::string_view secondBytes) {
     Draft firstNext(first, NEXT);
     Draft secondNext(second, NEXT);
-    if (!firstNext.append(firstBytes) || !firstNext.close() || !secondNext.append(secondBytes) ||
-        !secondNext.close()) {
+    if (!firstNext.append(firstBytes) || !firstNext.close() || !secondNext.append(secondBytes) || !secondNext.close()) {
         return false;
     }
     log("Wrote %s", secondNext.temporary().c_str());

@@ -117,8 +117,8 @@ TEST_F(Downloads, AMarkerIsNotAWholeArchive) {
 }
 
 TEST_F(Downloads, AnArchiveWritesOnlyWhatItIsFor) {
-    const Texts saves{"Condition.csv", "Item.csv",      "settings.json", "Item.csv.next",  "Sound/Item.csv",
-                      "Sound/a.mp3.tmp", "texture/x.jpg.next", "wt011.ttf", "texture.zip.download"};
+    const Texts saves{"Condition.csv",   "Item.csv",           "settings.json", "Item.csv.next",       "Sound/Item.csv",
+                      "Sound/a.mp3.tmp", "texture/x.jpg.next", "wt011.ttf",     "texture.zip.download"};
     Texts entries = saves;
     entries.insert(entries.end(), {"Sound/a.mp3", "ending_movie.mp4", SOUND_MARKER});
     startAgainst(answer("200 OK", zipOf(entries)));
@@ -174,8 +174,8 @@ TEST_F(Downloads, AFailureIsLoggedAndWritesNothing) {
 TEST_F(Downloads, EntriesThatLeadOutsideAreSkipped) {
     // Both lead back into the writable folder, where the test can look for them.
     const std::string folder = std::filesystem::path(savedPath("")).parent_path().filename();
-    startAgainst(answer("200 OK",
-                        zipOf({"Sound/../../" + folder + "/up", savedPath("absolute"), "Sound/a..b", SOUND_MARKER})));
+    startAgainst(
+        answer("200 OK", zipOf({"Sound/../../" + folder + "/up", savedPath("absolute"), "Sound/a..b", SOUND_MARKER})));
     EXPECT_FALSE(Files::exists(savedPath("up")));
     EXPECT_FALSE(Files::exists(savedPath("absolute")));
     EXPECT_FALSE(Files::exists(savedPath(savedPath("absolute"))));

@@ -75,9 +75,8 @@ constexpr Damage UNREADABLE{"unreadable", forbidReading, true};
 constexpr Damage UNWRITABLE{"unwritable", [](const fs::path& file) { fs::create_directory(file.string() + ".tmp"); },
                             true};
 /// Far larger than the game ever writes it.
-constexpr Damage PADDED{"padded", [](const fs::path& file) {
-                            rewrite(file, [](auto& bytes) { bytes.append(100 << 20, ','); });
-                        }};
+constexpr Damage PADDED{"padded",
+                        [](const fs::path& file) { rewrite(file, [](auto& bytes) { bytes.append(100 << 20, ','); }); }};
 
 // The kinds of damage that an archive from a hostile server shows.
 
@@ -133,16 +132,20 @@ constexpr Damage WITH_SAVES{"holding the saves", [](const fs::path& archive) {
                                     return entries;
                                 });
                             }};
-constexpr Damage BOMB{"a bomb", [](const fs::path& archive) {
-                          rezip(archive, [](Entries entries) {
-                              const std::string folder = entries.front().first.substr(0, entries.front().first.find('/'));
-                              return Entries{{folder + "/zeros.mp3", std::string(200 << 20, '\0')}};
-                          });
-                      }};
+constexpr Damage BOMB{
+    "a bomb", [](const fs::path& archive) {
+        rezip(archive, [](Entries entries) {
+            const auto inFolder = std::ranges::find_if(
+                entries, [](const auto& entry) { return entry.first.find('/') != std::string::npos; });
+            const std::string& name = inFolder->first;
+            return Entries{{name.substr(0, name.find('/')) + "/zeros.mp3", std::string(200 << 20, '\0')}};
+        });
+    }};
 constexpr Damage TOO_LARGE{"too large", [](const fs::path& archive) { fs::resize_file(archive, 1ULL << 30); }};
 constexpr Damage ONLY_MARKER{"only its marker", [](const fs::path& archive) {
                                  rezip(archive, [](Entries entries) {
-                                     std::erase_if(entries, [](const auto& entry) { return !MARKERS.contains(entry.first); });
+                                     std::erase_if(entries,
+                                                   [](const auto& entry) { return !MARKERS.contains(entry.first); });
                                      return entries;
                                  });
                              }};
