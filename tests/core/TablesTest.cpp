@@ -102,27 +102,6 @@ TEST_F(Tables, ASaveNeverWritesThroughALink) {
     EXPECT_FALSE(fs::is_symlink(savedPath("Item.csv")));
 }
 
-TEST_F(Tables, AFarLargerTableOrAnOverfullRowIsDamage) {
-    const std::string sound = replaceString(shippedFile("Condition.csv"), "2001,0", "2001,1");
-    const std::vector<std::string> cases{
-        sound + std::string(10 << 20, ','),
-        sound + "\n" + replaceString(sound, "\n", ",,\n"),
-        replaceString(sound, "2002,0", "2002,0,0"),
-    };
-    for (const std::string& damaged : cases) {
-        SCOPED_TRACE(&damaged - cases.data());
-        restart();
-        errors.clear();
-        putSavedFile("Condition.csv", damaged);
-        EXPECT_TRUE(done(Conditions::TutorialDone));
-        EXPECT_FALSE(done(Conditions::GameCleared));
-        EXPECT_EQ(errors.size(), 1);
-        EXPECT_EQ(savedFile("Condition.csv"), sound);
-        EXPECT_EQ(savedFile("Condition.csv.damaged"), damaged);
-        std::filesystem::remove(savedPath("Condition.csv.damaged"));
-    }
-}
-
 TEST_F(Tables, ATableThatLeadsNowhereIsLoggedAndKeptAside) {
     std::filesystem::create_symlink(savedPath("gone"), savedPath("Condition.csv"));
     EXPECT_FALSE(done(Conditions::TutorialDone));
@@ -171,6 +150,10 @@ TEST_F(Tables, ADamagedCopyIsSetAsideAndKeepsItsSoundRows) {
         replaceString(sound, "1003,0,0\n", ""),
         replaceString(sound, "1003,0,0", "1003,x,0"),
         replaceString(sound, "isGet", "is?et"),
+        // Far larger than the game writes it, or with more cells than the header.
+        sound + std::string(10 << 20, ','),
+        sound + "\n" + replaceString(sound, "\n", ",,\n"),
+        replaceString(sound, "1003,0,0", "1003,0,0,0"),
     };
     for (const std::string& damaged : cases) {
         SCOPED_TRACE(&damaged - cases.data());
