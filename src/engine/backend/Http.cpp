@@ -39,8 +39,28 @@ std::size_t writeTo(char* bytes, std::size_t size, std::size_t count, void* data
     return body.tooLarge ? 0 : length;
 }
 
-int isStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+/// Runs the transfer, and looks this often whether it is to stop: the game's end waits for it.
+CURLcode perform(CURL* curl, const std::stop_token& stop) {
+    constexpr int LOOK_MS = 50;
+    const Handle<CURLM, curl_multi_cleanup> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) {
+        return CURLE_OUT_OF_MEMORY;
+    }
+    int running = 1;
+    while (running > 0 && !stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK) {
+        if (running > 0) {
+            curl_multi_poll(multi.get(), nullptr, 0, LOOK_MS, nullptr);
+        }
+    }
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+        if (message->msg == CURLMSG_DONE) {
+            result = message->data.result;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), curl);
+    return result;
 }
 
 std::string tooLarge(std::uint64_t limit) {
@@ -93,11 +113,8 @@ HttpResponse fetch(const std::string& url, const std::string& path, std::uint64_
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeTo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, isStopped);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = perform(curl, stop);
     ::close(body.file);
     HttpResponse response;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
