@@ -7,6 +7,7 @@
 #include "core/Progress.h"
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 namespace Name = Constants::BonusListLayer;
@@ -45,13 +46,12 @@ void BonusListLayer::addGinger(Items location) {
     if (getGingerCount() == TotalObjectCount) {
         finishChapter();
     } else {
-        game->endIgnoringInteractionEvents();
-        game->showButtons();
+        verbs::release(Block::CutScene);
     }
 }
 
 void BonusListLayer::finishChapter() {
-    GameManager::getInstance()->createTouchBlockLayer(5);
-    after(2, [] { SoundManager::getInstance()->stopMusic(2.5f); });
-    after(2.5f, [] { SceneManager::getInstance()->sceneWithFade(SceneType::Clear); });
+    Timeline{{2, [] { SoundManager::getInstance()->stopMusic(2.5f); }},
+             {2.5f, [] { SceneManager::getInstance()->sceneWithFade(SceneType::Clear); }}}
+        .play(*this, Block::OwnInput, 5);
 }

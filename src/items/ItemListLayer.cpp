@@ -8,6 +8,7 @@
 #include "items/ItemViewLayer.h"
 #include "scene/GameScene.h"
 #include "scene/MenuLayer.h"
+#include "scene/Timeline.h"
 #include "scene/TutorialStep.h"
 
 #include <algorithm>
@@ -221,9 +222,8 @@ void ItemListLayer::showButton(const Slot& slot) {
     } else if (!window) {
         showItemViewLayer(current);
     } else if (window->getItemType() != current && TutorialStep::count != TutorialStep::COMBINING) {
-        GameManager::getInstance()->createTouchBlockLayer(0.5f);
-        window->close();
-        after(0.2f, [this, current] { showItemViewLayer(current); });
+        Timeline{{0, [window] { window->close(); }}, {0.2f, [this, current] { showItemViewLayer(current); }}}.play(
+            *this, Block::OwnInput, 0.5f);
     }
 }
 
@@ -260,24 +260,26 @@ void ItemListLayer::drop(const Slot& slot) {
             }
         });
     } else {
-        GameManager::getInstance()->beginIgnoringInteractionEvents(0.2f);
-        slot.button->run(
-            act::easeInOut(act::together({act::scaleTo(0.2f, slot.homeScale), act::moveTo(0.2f, slot.home)})));
-        after(0.2f, [this, &slot] {
-            slot.sendHome();
-            vib();
-        });
+        Timeline{{*slot.button,
+                  act::easeInOut(act::together({act::scaleTo(0.2f, slot.homeScale), act::moveTo(0.2f, slot.home)}))},
+                 {0.2f,
+                  [this, &slot] {
+                      slot.sendHome();
+                      vib();
+                  }}}
+            .play(*this, Block::Input);
     }
 }
 
 // The block is timed first, so it has ended when mix() begins one of its own.
 void ItemListLayer::fly(const Slot& slot, const Action& move, Callback mix) {
     constexpr float flightTime = 0.7f;
-    GameManager::getInstance()->beginIgnoringInteractionEvents(flightTime);
-    slot.button->run(act::easeInOut(act::together({move, act::scaleTo(0.5f, 0)})));
-    after(flightTime, [this, &slot, mix = std::move(mix)] {
-        slot.sendHome();
-        vib();
-        mix();
-    });
+    Timeline{{*slot.button, act::easeInOut(act::together({move, act::scaleTo(0.5f, 0)}))},
+             {flightTime,
+              [this, &slot, mix = std::move(mix)] {
+                  slot.sendHome();
+                  vib();
+                  mix();
+              }}}
+        .play(*this, Block::Input);
 }

@@ -7,6 +7,7 @@
 #include "items/BonusListLayer.h"
 #include "items/ItemLayer.h"
 #include "scene/GameScene.h"
+#include "scene/Timeline.h"
 #include "scene/TutorialStep.h"
 
 using namespace engine;
@@ -30,7 +31,6 @@ void ItemViewLayer::initWithItemType(Items type) {
     namespace Name = Constants::ItemViewLayer;
     itemType_ = type;
     setSize({});
-    GameManager::getInstance()->createTouchBlockLayer(0.3f);
     if (TutorialStep::count != TutorialStep::NONE) {
         scheduleUpdate();
     }
@@ -51,9 +51,11 @@ void ItemViewLayer::initWithItemType(Items type) {
     const float scale = tablet ? scene.backButton().scale() : 1;
     panel_->setScale(0.01f);
     panel_->setOpacity(0);
-    panel_->run(act::easeOut(act::fadeIn(0.2f)));
-    panel_->run({act::easeOut(act::scaleTo(0.1f, 1.1f * scale), 3), act::easeOut(act::scaleTo(0.1f, scale), 3)});
-    after(0.1f, [this] { takeOverScene(); });
+    // The block outlasts the opening, until the window has taken over the scene.
+    Timeline{{*panel_, act::easeOut(act::fadeIn(0.2f))},
+             {*panel_, {act::easeOut(act::scaleTo(0.1f, 1.1f * scale), 3), act::easeOut(act::scaleTo(0.1f, scale), 3)}},
+             {0.1f, [this] { takeOverScene(); }}}
+        .play(*this, Block::OwnInput, 0.3f);
 }
 
 void ItemViewLayer::takeOverScene() {
@@ -98,7 +100,6 @@ void ItemViewLayer::close() {
     if (!scene || std::exchange(closing_, true)) {
         return;
     }
-    GameManager::getInstance()->beginIgnoringInteractionEvents(0.2f);
     scene->setBtnVisble(*scene->getCurrentObjectLayer());
     scene->touchBlockNode().setVisible(false);
     closeButton_->setVisible(false);
@@ -110,7 +111,8 @@ void ItemViewLayer::close() {
     }
     const Vec2 slot = ItemManager::getInstance()->getItemPosition(item ? item->getItemType() : itemType_);
     const Vec2 target = scene->header().boundingBox().origin() + slot;
-    panel_->run(act::easeOut(act::together({act::moveTo(0.2f, target), act::scaleTo(0.2f, 0)})));
-    run({act::delay(0.2f), act::removeSelf()});
+    Timeline{{*panel_, act::easeOut(act::together({act::moveTo(0.2f, target), act::scaleTo(0.2f, 0)}))},
+             {*this, {act::delay(0.2f), act::removeSelf()}}}
+        .play(*this, Block::Input);
     setGlobalZ(1000);
 }
