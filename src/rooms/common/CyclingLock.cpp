@@ -12,7 +12,7 @@ void CyclingLock::setupButton(Widget& button, int& state) {
     showState(button, state);
     setWidgetEvent(button, [this, &button, &state] {
         if (acceptInput()) {
-            state = state == setting_.last ? setting_.first : state + 1;
+            state = state == setting_.last ? setting_.wrapTo : state + 1;
             showState(button, state);
             playEffect(Sounds::VANITY_BTN);
         }

@@ -15,9 +15,11 @@ protected:
     };
     struct Setting {
         Face face;
-        /// A button goes from `last` back to `first`.
+        /// A button goes from `last` back to `wrapTo`. Where that is above `first`, the state of the reset shows only
+        /// until the button's first tap.
         int first;
         int last;
+        int wrapTo;
         std::span<const int> answer;
         std::span<const int> reset;
         /// Outlives the close-up, and a new game: only the lock's opening resets it.
@@ -51,9 +53,10 @@ constexpr bool answerLiesWithin(int first, int last) {
     return std::ranges::all_of(Answer, [=](int state) { return state >= first && state <= last; });
 }
 
-template <class Self, const auto& Answer, int First, int Last>
+template <class Self, const auto& Answer, int First, int Last, int WrapTo = First>
 class BarLock : public Screen<Self, CyclingLock> {
     static_assert(answerLiesWithin<Answer>(First, Last));
+    static_assert(WrapTo >= First && WrapTo <= Last);
 
 public:
     static constexpr auto CORRECT_BAR_LIST = Answer;
@@ -63,7 +66,7 @@ public:
 
 protected:
     explicit BarLock(Conditions condition)
-        : Screen<Self, CyclingLock>(condition, {CyclingLock::Face::Pictures, First, Last, CORRECT_BAR_LIST,
+        : Screen<Self, CyclingLock>(condition, {CyclingLock::Face::Pictures, First, Last, WrapTo, CORRECT_BAR_LIST,
                                                 DEFAULT_BAR_LIST, currentBarList}) {}
 };
 
@@ -79,6 +82,6 @@ public:
 
 protected:
     explicit DialLock(Conditions condition)
-        : Screen<Self, CyclingLock>(
-              condition, {CyclingLock::Face::Digits, 0, 9, CORRECT_PASSWORDS, DEFAULT_PASSWORDS, currentPasswords}) {}
+        : Screen<Self, CyclingLock>(condition, {CyclingLock::Face::Digits, 0, 9, 0, CORRECT_PASSWORDS,
+                                                DEFAULT_PASSWORDS, currentPasswords}) {}
 };

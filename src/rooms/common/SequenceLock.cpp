@@ -2,12 +2,12 @@
 
 using namespace engine;
 
-SequenceLock::SequenceLock(Conditions condition, std::span<const int> answer, int buttonCount)
-    : LockPanel(condition), recentPresses(answer.size()), answer_(answer), buttonCount_(buttonCount) {}
+SequenceLock::SequenceLock(Conditions condition, std::span<const int> answer, int buttonCount, std::string_view prefix)
+    : LockPanel(condition), recentPresses(answer.size()), answer_(answer), buttonCount_(buttonCount), prefix_(prefix) {}
 
 void SequenceLock::build() {
     for (int number = 1; number <= buttonCount_; ++number) {
-        setupButton(node(std::to_string(number)), number);
+        setupButton(node(numbered(prefix_, number)), number);
     }
 }
 
