@@ -87,7 +87,8 @@ TEST(DesktopHost, FindsTheUsersDataFolder) {
          }) {
         const Variable dataVariable("XDG_DATA_HOME", dataHome);
         const Variable homeVariable("HOME", home);
-        EXPECT_EQ(DesktopHost::userDataFolder(), folder) << dataHome.value_or("unset") << ", " << home.value_or("unset");
+        EXPECT_EQ(DesktopHost::userDataFolder(), folder)
+            << dataHome.value_or("unset") << ", " << home.value_or("unset");
     }
 }
 
