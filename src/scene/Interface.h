@@ -14,6 +14,8 @@ public:
     void onTouchBegan(const engine::Touch& touch) override { scene_->touch(touch.location); }
     void onTouchMoved(const engine::Touch& touch) override { scene_->touchMoved(touch.location); }
     void onTouchEnded(const engine::Touch& touch) override { scene_->touchEnded(touch.location); }
+    // A drag that is broken off ends as a release would, so that nothing goes on as if a finger were still down.
+    void onTouchCancelled(const engine::Touch& touch) override { scene_->touchEnded(touch.location); }
 
 private:
     Ombrik::Scene* scene_ = nullptr;

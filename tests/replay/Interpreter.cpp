@@ -113,6 +113,10 @@ bool Interpreter::control(const std::string& verb, Words& words) {
     } else if (verb == "listen") {
         firstSound_ = game_.headless().audio().played().size();
     } else if (verb == "background" || verb == "foreground") {
+        // The desktop breaks off a finger that is down when its window is minimised.
+        if (verb == "background" && player_.isPressing()) {
+            player_.cancel();
+        }
         game_.setInBackground(verb == "background");
     } else {
         return false;

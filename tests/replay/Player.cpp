@@ -86,6 +86,15 @@ void Player::release() {
     game_.step();
 }
 
+void Player::cancel() {
+    if (!finger_) {
+        throw Failure("expected a pressed finger, found none");
+    }
+    engine::director().pointerCancel();
+    finger_.reset();
+    game_.step();
+}
+
 void Player::swipe(Swipe way) {
     const Vec2 direction = way == Swipe::Down ? Vec2{0, -1} : Vec2{way == Swipe::Left ? -1.0f : 1.0f, 0};
     const Vec2 half = direction * (SWIPE_LENGTH / 2);

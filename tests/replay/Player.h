@@ -24,6 +24,8 @@ public:
     /// `atOnce` gets there in one step, as a fast mouse does.
     void move(const Place& place, bool atOnce = false);
     void release();
+    /// The finger is broken off, as when the window goes to the background while it is down.
+    void cancel();
     bool isPressing() const { return finger_.has_value(); }
     void swipe(Swipe way);
     void type(std::string_view text);
