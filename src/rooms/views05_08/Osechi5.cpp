@@ -1,0 +1,51 @@
+#include "rooms/views05_08/Osechi5.h"
+
+#include "minigames/SlidePuzzle.h"
+#include "rooms/views05_08/OsechiInput5.h"
+
+using namespace engine;
+
+namespace {
+constexpr float LID_DELAY = 1;
+}
+
+void Osechi5::build() {
+    offers(Items::RiceScoop, "item");
+    hide("item");
+    onTap("touch", [this] {
+        if (!done(Conditions::OsechiUnlocked)) {
+            push<OsechiInput5>();
+        } else if (!node("open").isVisible()) {
+            open();
+        } else if (!done(Conditions::SlideSolved)) {
+            push<SlidePuzzle>();
+        } else if (!node("box").isVisible()) {
+            open2();
+        }
+    });
+}
+
+// Each lid comes off by itself once, when the lock or the tiles have just been solved.
+void Osechi5::loadLayer() {
+    if (done(Conditions::OsechiUnlocked) && !done(Conditions::OsechiOpened)) {
+        complete(Conditions::OsechiOpened);
+        after(LID_DELAY, [this] { open(); });
+    }
+    if (done(Conditions::SlideSolved) && !done(Conditions::OsechiInnerOpened)) {
+        complete(Conditions::OsechiInnerOpened);
+        after(LID_DELAY, [this] { open2(); });
+    }
+    showIf("open/complate", done(Conditions::SlideSolved));
+}
+
+void Osechi5::open() {
+    reveal("open");
+    playEffect(Sounds::DOOR_OPEN_LIGHT);
+}
+
+void Osechi5::open2() {
+    hide("touch");
+    reveal("box");
+    showIf("item", !got(Items::RiceScoop));
+    playEffect(Sounds::DOOR_OPEN_LIGHT);
+}
