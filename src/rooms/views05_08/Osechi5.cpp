@@ -3,6 +3,8 @@
 #include "minigames/SlidePuzzle.h"
 #include "rooms/views05_08/OsechiInput5.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -25,15 +27,21 @@ void Osechi5::build() {
     });
 }
 
-// Each lid comes off by itself once, when the lock or the tiles have just been solved.
+// Each lid comes off by itself once, in the look that the lock or the tiles were solved from. A new look, after a
+// stop in between, starts shut like any later visit.
 void Osechi5::loadLayer() {
+    const bool returning = std::exchange(shown_, true);
     if (done(Conditions::OsechiUnlocked) && !done(Conditions::OsechiOpened)) {
         complete(Conditions::OsechiOpened);
-        after(LID_DELAY, [this] { open(); });
+        if (returning) {
+            after(LID_DELAY, [this] { open(); });
+        }
     }
     if (done(Conditions::SlideSolved) && !done(Conditions::OsechiInnerOpened)) {
         complete(Conditions::OsechiInnerOpened);
-        after(LID_DELAY, [this] { open2(); });
+        if (returning) {
+            after(LID_DELAY, [this] { open2(); });
+        }
     }
     showIf("open/complate", done(Conditions::SlideSolved));
 }

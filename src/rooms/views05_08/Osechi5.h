@@ -14,4 +14,6 @@ private:
     void build() override;
     void open();
     void open2();
+
+    bool shown_ = false;
 };
