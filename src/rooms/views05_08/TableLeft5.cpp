@@ -1,0 +1,14 @@
+#include "rooms/views05_08/TableLeft5.h"
+
+#include "rooms/views05_08/TableLeftLookdown5.h"
+
+void TableLeft5::build() {
+    opens<TableLeftLookdown5>("touch");
+}
+
+void TableLeft5::loadLayer() {
+    giveOwedMatchStick();
+    showIf("touch", !got(Items::DiningMatchStick));
+    showIf("match", !got(Items::DiningMatchStick));
+    showIf("man", used(Items::Spatula));
+}
