@@ -5,8 +5,10 @@
 #include "engine/Log.h"
 #include "host/Host.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -18,7 +20,31 @@ float frameOutOf(engine::Size view) {
     return (DesktopHost::FULL_VIEW.height - view.height * DesktopHost::FULL_VIEW.width / view.width) / 2;
 }
 
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// A start from a service or a bare session may lack HOME, but the account still has its folder.
+std::string homeFolder() {
+    if (auto home = environment("HOME"); !home.empty()) {
+        return home;
+    }
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? account->pw_dir : "";
+}
+
 } // namespace
+
+std::string DesktopHost::userDataFolder() {
+    if (const auto data = environment("XDG_DATA_HOME"); data.starts_with('/')) {
+        return data + "/tressolin";
+    }
+    if (const auto home = homeFolder(); !home.empty()) {
+        return home + "/.local/share/tressolin";
+    }
+    throw engine::Error("HOME is not set: name a folder for the saved game with --data-dir");
+}
 
 std::string DesktopHost::writableFolder(const std::string& folder) {
     if (!engine::Files::createFolder(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) {

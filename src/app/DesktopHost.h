@@ -19,6 +19,9 @@ public:
 
     /// Beside the executable's folder. Throws an Error when it is not there.
     static std::string contentRoot();
+    /// Where the player's saved game goes by default: under XDG_DATA_HOME, or else under the home folder. Writes
+    /// nothing.
+    static std::string userDataFolder();
     /// Makes the folder if need be, and gives its full path. Throws an Error when it cannot be written.
     static std::string writableFolder(const std::string& folder);
     /// The window's shape tells the game whether it runs as a tablet, and what the screen leaves out. The data folder

@@ -6,9 +6,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -24,37 +21,13 @@ struct Options {
     bool verbose = false;
 };
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 std::string userLocale() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (auto locale = environment(name); !locale.empty()) {
+        if (const char* locale = std::getenv(name); locale && *locale) {
             return locale;
         }
     }
     return {};
-}
-
-/// A start from a service or a bare session may lack HOME, but the account still has its folder.
-std::string homeFolder() {
-    if (auto home = environment("HOME"); !home.empty()) {
-        return home;
-    }
-    const passwd* account = ::getpwuid(::getuid());
-    return account && account->pw_dir ? account->pw_dir : "";
-}
-
-std::string userDataFolder() {
-    if (const auto data = environment("XDG_DATA_HOME"); data.starts_with('/')) {
-        return data + "/tressolin";
-    }
-    if (const auto home = homeFolder(); !home.empty()) {
-        return home + "/.local/share/tressolin";
-    }
-    throw engine::Error("HOME is not set: name a folder for the saved game with --data-dir");
 }
 
 void describe(CLI::App& command, Options& options) {
@@ -82,7 +55,7 @@ void play(const Options& options) {
     const auto language = engine::languageOf(options.language.empty() ? userLocale() : options.language);
     // Before the window opens, so that a refusal shows alone.
     const auto dataFolder =
-        DesktopHost::writableFolder(options.dataFolder.empty() ? userDataFolder() : options.dataFolder);
+        DesktopHost::writableFolder(options.dataFolder.empty() ? DesktopHost::userDataFolder() : options.dataFolder);
     engine::DesktopBackend backend(DesktopHost::windowOptions(options.tablet, language, dataFolder));
     DesktopHost host(backend, {
                                   .dataFolder = dataFolder,

@@ -5,9 +5,37 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 using engine::Language;
+
+/// Sets a variable of this process's environment, or unsets it, until the end of the scope.
+class Variable {
+public:
+    Variable(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        set(value);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    ~Variable() { set(old_); }
+
+private:
+    void set(const std::optional<std::string>& value) {
+        value ? ::setenv(name_, value->c_str(), 1) : ::unsetenv(name_);
+    }
+
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 TEST(DesktopHost, AnswersFromItsView) {
     for (const auto& [view, frameOut] : {std::pair{DesktopHost::PHONE_VIEW, 124.5f},
@@ -39,6 +67,28 @@ TEST(DesktopHost, ReadsTheLanguageOfALocale) {
                                            {"kok_IN", Language::Other},
                                            {"C.UTF-8", Language::English}}) {
         EXPECT_EQ(engine::languageOf(locale), language) << locale;
+    }
+}
+
+TEST(DesktopHost, FindsTheUsersDataFolder) {
+    const std::string account = ::getpwuid(::getuid())->pw_dir;
+    ASSERT_FALSE(account.empty());
+    struct Case {
+        std::optional<std::string> dataHome, home;
+        std::string folder;
+    };
+    for (const auto& [dataHome, home, folder] : {
+             Case{"/data", "/home/a", "/data/tressolin"},
+             // The variable must be absolute to count.
+             Case{"data", "/home/a", "/home/a/.local/share/tressolin"},
+             Case{std::nullopt, "/home/a", "/home/a/.local/share/tressolin"},
+             Case{"", std::nullopt, account + "/.local/share/tressolin"},
+             Case{std::nullopt, "", account + "/.local/share/tressolin"},
+         }) {
+        const Variable dataVariable("XDG_DATA_HOME", dataHome);
+        const Variable homeVariable("HOME", home);
+        EXPECT_EQ(DesktopHost::userDataFolder(), folder)
+            << dataHome.value_or("unset") << ", " << home.value_or("unset");
     }
 }
 

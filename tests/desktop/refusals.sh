@@ -25,4 +25,12 @@ refuses 'data folder' "$game" --data-dir "$work/file/data"
 mkdir "$work/bin"
 cp "$game" "$work/bin"
 refuses 'content' "$work/bin/tressolin" --data-dir "$work/data"
+# Root may write anywhere, so root tries it as nobody, with a copy of the game that nobody can reach. The data folder
+# is looked at before the content.
+mkdir "$work/locked"
+chmod a-w "$work/locked"
+chmod a+rx "$work" "$work/bin" "$work/bin/tressolin"
+player=()
+((EUID != 0)) || player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+refuses "Cannot write to the data folder $work/locked" "${player[@]}" "$work/bin/tressolin" --data-dir "$work/locked"
 exit $status

@@ -8,8 +8,8 @@ set -euo pipefail
 game=$(readlink -f "$1")
 replay=$(readlink -f "$2")
 work=$(mktemp -d)
-pid=
-trap '[[ -z $pid ]] || kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
+pid= manager=
+trap '[[ -z $pid ]] || kill -KILL $pid 2>/dev/null; [[ -z $manager ]] || kill $manager; rm -rf "$work"' EXIT
 
 readonly PATIENCE=120 RETRY_SECONDS=4
 readonly DESIGN_WIDTH=640 DESIGN_HEIGHT=1385 LEAST_HEIGHT=1136
@@ -30,7 +30,7 @@ await() {
     local what=$1 deadline=$((SECONDS + PATIENCE))
     shift
     until "$@"; do
-        kill -0 "$pid" 2>/dev/null || fail "The game ended before $what."
+        [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || fail "The game ended before $what."
         ((SECONDS < deadline)) || fail "Waited in vain for $what."
         sleep 0.1
     done
@@ -60,7 +60,7 @@ measure_window() {
     box_height=$((spare < 0 ? HEIGHT + spare / DESIGN_WIDTH / 2 * 2 : HEIGHT))
 }
 
-# Without a window manager there is no close button; the signal arrives as the same event.
+# The signal arrives as the same event as the close button, which a bare display does not draw.
 close() {
     kill -TERM "$pid"
     wait "$pid" || fail "The game ended with status $?."
@@ -204,6 +204,40 @@ resize() {
     perform "resize to $1 by $2" true
 }
 
+# Only a window manager makes fullscreen real: on a bare display, the window keeps its place and size.
+# Without a title bar, the tall window still fits the screen.
+manage_windows() {
+    cat >"$work/manager.xml" <<'END'
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications><application class="*"><decor>no</decor></application></applications>
+</openbox_config>
+END
+    XDG_CONFIG_HOME=$work openbox --sm-disable --config-file "$work/manager.xml" >"$work/manager.log" 2>&1 &
+    manager=$!
+    await "the window manager" managed
+}
+
+managed() { xdotool get_desktop >/dev/null 2>&1; }
+
+placed() { (eval "$(xdotool getwindowgeometry --shell "$window")" && echo "$X $Y $WIDTH $HEIGHT"); }
+covers_screen() { [[ $(placed) == "0 0 $(xdotool getdisplaygeometry)" ]]; }
+sized() { [[ $(placed) == *" $1 $2" ]]; }
+
+# fullscreen KEY: the key makes the window cover the screen, and again gives it back its size.
+fullscreen() {
+    local size=("$WIDTH" "$HEIGHT")
+    xdotool key --window "$window" "$1"
+    await "fullscreen by $1" covers_screen
+    measure_window
+    rehearse
+    perform "fullscreen by $1" true
+    xdotool key --window "$window" "$1"
+    await "the window's size again by $1" sized "${size[@]}"
+    measure_window
+    rehearse
+    perform "out of fullscreen by $1" true
+}
+
 # click_through NODE LAYOUT: on a screen that never stands still, clicks the node until the layout is loaded.
 click_through() {
     rehearse "expect touchable $1" "where $1" "tap $1" "${@:3}"
@@ -239,12 +273,24 @@ close
 saved Item.csv "$SPRAY,1,1" || fail "The use of the spray was not saved."
 
 start
+[[ $WIDTH == 440 && $HEIGHT == 1000 ]] || fail "The window opened at $WIDTH by $HEIGHT, not at its last size."
 # The title takes a click anywhere, so also where the button to skip the intro will be.
 rehearse quit launch "tap fade"
 click_through skipMovie GameScene.csb "expect used Spray" "expect touchable menu"
 perform "the second start" true
 # The foam is still on the painting.
 tap footer/left minibar art
+manage_windows
+fullscreen F11
+fullscreen alt+Return
+xdotool key --window "$window" F11
+await "fullscreen before the last close" covers_screen
+close
+
+start
+await "fullscreen kept from the last start" covers_screen
+xdotool key --window "$window" F11
+await "the size from before fullscreen" sized 440 1000
 close
 
 echo "The window works."
