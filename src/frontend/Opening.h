@@ -47,6 +47,7 @@ public:
     static constexpr auto LAYER_NAME = "Opening1.csb";
 
     Opening1() : Screen(Chapter{.seen = Conditions::Opening1Seen, .teachesControls = true}) {}
+    bool entersSilently() const override { return true; }
 };
 
 /// Breakfast in the dining room.
@@ -55,6 +56,7 @@ public:
     static constexpr auto LAYER_NAME = "Opening2.csb";
 
     Opening2() : Screen(Chapter{.seen = Conditions::Opening2Seen, .waitsForTap = true}) {}
+    bool entersSilently() const override { return true; }
 };
 
 /// Back in the room, to leave.

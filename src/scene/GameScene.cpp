@@ -92,6 +92,8 @@ void GameScene::init() {
         after(0.1f, [this] {
             if (const auto opening = getOpening()) {
                 addObjectLayer(opening);
+                // The bars have been hidden since the start, which silences the push itself.
+                announce(*opening);
                 hiddenButtons();
             }
         });
@@ -210,11 +212,16 @@ void GameScene::resetCounters() {
 
 void GameScene::addObjectLayer(Ref<ObjectLayer> layer) {
     const ObjectLayer& top = stack_->push(std::move(layer));
-    const bool silent = top.entersSilently() && !done(Conditions::GameCleared);
-    if (!silent && !GameManager::getInstance()->isButtonsHidden) {
-        playSwitching();
+    if (!GameManager::getInstance()->isButtonsHidden) {
+        announce(top);
     }
     setBtnVisble(top);
+}
+
+void GameScene::announce(const ObjectLayer& layer) {
+    if (!layer.entersSilently() || done(Conditions::GameCleared)) {
+        playSwitching();
+    }
 }
 
 void GameScene::removeObjectLayer(int count) {

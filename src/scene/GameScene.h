@@ -93,6 +93,8 @@ private:
     bool getFlg() const { return story_.dueOpening() != nullptr; }
     void setVisibleAds();
     void beginPlay();
+    /// The switching sound of a layer that comes on top, unless it comes silently.
+    void announce(const ObjectLayer& layer);
 
     void turn(ObjectLayer::Direction direction);
     void goBack();

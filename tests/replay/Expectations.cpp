@@ -2,9 +2,11 @@
 
 #include "core/Progress.h"
 #include "engine/Widget.h"
+#include "replay/Place.h"
 #include "replay/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <span>
 
@@ -126,6 +128,21 @@ Look readNode(const std::string& kind, Words& words) {
     return atNode(path, [check = entry->second.check, operand](Node& node) { return check(node, operand); });
 }
 
+// Within a unit of a point, so that a node that is dragged or put back can be followed.
+Look readPosition(const std::string& kind, Words& words) {
+    if (kind != "at") {
+        return {};
+    }
+    auto path = words.next("a node");
+    return atNode(path, [place = Place(words.next("a place"))](Node& node) {
+        const auto center = screen::centerOf(node);
+        const auto point = place.location();
+        const bool holds = point && std::abs(center.x - point->x) < 1 && std::abs(center.y - point->y) < 1;
+        return Finding{holds,
+                       "it at " + std::to_string(std::lround(center.x)) + ',' + std::to_string(std::lround(center.y))};
+    });
+}
+
 Look readSound(const std::string& kind, Words& words, Game& game, std::size_t firstSound) {
     if (kind == "played" || kind == "playing") {
         return [kind, firstSound, &game, ending = "/" + words.text()] {
@@ -152,7 +169,7 @@ Conditions readCondition(Words& words) {
 
 Look readExpectation(Words& words, Game& game, std::size_t firstSound) {
     const auto kind = words.next("what to expect");
-    for (const auto read : {readProgress, readLayer, readNode}) {
+    for (const auto read : {readProgress, readLayer, readNode, readPosition}) {
         if (auto look = read(kind, words)) {
             return look;
         }

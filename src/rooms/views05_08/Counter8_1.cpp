@@ -1,0 +1,5 @@
+#include "rooms/views05_08/Counter8_1.h"
+
+void Counter8_1::build() {
+    offers(Items::Straw, "item");
+}
