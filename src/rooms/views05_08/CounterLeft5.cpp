@@ -9,6 +9,7 @@ void CounterLeft5::build() {
 // The steam rises while the steak waits for its turn.
 void CounterLeft5::loadLayer() {
     const bool served = used(Items::Spatula);
+    showIf("chef", !served);
     showIf("stake1", !served);
     opaqueIf("complate", served);
     if (served) {
@@ -30,5 +31,6 @@ void CounterLeft5::turn() {
                            {2, node<Node>("action"), act::fadeOut(1)},
                            {2, node<Node>("stake2"), {act::delay(2), act::fadeOut(1)}},
                            {5, node<Node>("complate"), act::fadeIn(1)},
-                           {5, [this] { particles("particle").stopSystem(); }}});
+                           {5, [this] { particles("particle").stopSystem(); }},
+                           {6, [this] { hide("chef"); }}});
 }

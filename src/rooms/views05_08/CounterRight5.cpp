@@ -7,12 +7,15 @@ void CounterRight5::build() {
 }
 
 void CounterRight5::loadLayer() {
-    opaqueIf("complate", used(Items::Meat));
+    const bool served = used(Items::Meat);
+    showIf("chef", !served);
+    opaqueIf("complate", served);
 }
 
 void CounterRight5::grill() {
     consume(Items::Meat);
     play(Block::CutScene, {{0, Sounds::COOKING},
                            {node<Node>("stake"), {act::fadeIn(1), act::delay(2), act::fadeOut(1)}},
-                           {4, node<Node>("complate"), act::fadeIn(1)}});
+                           {4, node<Node>("complate"), act::fadeIn(1)},
+                           {5, [this] { hide("chef"); }}});
 }
