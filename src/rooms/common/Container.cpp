@@ -25,5 +25,7 @@ void Container::open() {
     hide("touch");
     reveal("open");
     showIf("item", !got(item_));
-    playEffect(sound_, volume_);
+    if (sound_ != nullptr) {
+        playEffect(sound_, volume_);
+    }
 }

@@ -4,6 +4,7 @@
 #include "scene/CloseUp.h"
 
 /// A thing with a lid or a door, shut at every visit. A tap on "touch" shows the picture "open" and the "item" in it.
+/// A null sound opens it silently.
 class Container : public CloseUp {
 public:
     void loadLayer() override;
