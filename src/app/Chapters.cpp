@@ -2,6 +2,7 @@
 
 #include "frontend/Opening.h"
 #include "rooms/views01_04/View1_4.h"
+#include "rooms/views05_08/View5_8.h"
 #include "scene/Backdrop.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::vector<GameScene::Chapter> chapters() {
             .endedBy = Conditions::Stage2Left,
             .sky = "sky_morning.png",
             .music = Sounds::BGM_GAME2,
-            .room = backdrop("backdrop_dining.jpg"),
+            .room = &View5_8::create,
             .opening = {{&Opening2::create, Conditions::Opening2Seen}},
         },
         {

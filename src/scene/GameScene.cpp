@@ -62,6 +62,11 @@ GameScene::GameScene(Cast cast) : cast_(std::move(cast)), story_(std::move(cast_
 
 GameScene::~GameScene() {
     save();
+    // This scene's nodes still hold their pictures, so the next one sweeps: the last stage's pictures are not to
+    // stay through the next stage's opening.
+    if (engine::Scene* next = director().runningScene()) {
+        next->after(0.1f, [] { textures().removeUnused(); });
+    }
 }
 
 Ref<GameScene> GameScene::create(Cast cast) {
