@@ -1,5 +1,66 @@
 #include "rooms/views05_08/View5_8.h"
 
+#include "rooms/views05_08/Counter5.h"
+#include "rooms/views05_08/Counter6.h"
+#include "rooms/views05_08/Counter8.h"
+#include "rooms/views05_08/JuiceView5.h"
+#include "rooms/views05_08/NabePot7.h"
+#include "rooms/views05_08/Osechi5.h"
+#include "rooms/views05_08/OverView7.h"
+#include "rooms/views05_08/Pug6.h"
+#include "rooms/views05_08/ShokuLeft7.h"
+#include "rooms/views05_08/ShokuRight7.h"
+#include "rooms/views05_08/TableCenter6.h"
+#include "rooms/views05_08/TableCenter8.h"
+#include "rooms/views05_08/TableLeft5.h"
+#include "rooms/views05_08/TableLeft6.h"
+#include "rooms/views05_08/TableLeft7.h"
+#include "rooms/views05_08/TableLeft8.h"
+#include "rooms/views05_08/TableRight5.h"
+#include "rooms/views05_08/TableRight6.h"
+#include "rooms/views05_08/TableRight7.h"
+#include "rooms/views05_08/TableRight8.h"
+
+void View5_8::build() {
+    setupFrontObjects();
+    setupRightObjects();
+    setupBackObjects();
+    setupLeftObjects();
+}
+
+// The man at the left table sits in front of it until he moves to wall 7, so a tap there reaches his juice.
+void View5_8::setupFrontObjects() {
+    opens<JuiceView5>("front/juice_touch");
+    onTap("front/left", [this] { node("front/man").isVisible() ? push<JuiceView5>() : push<TableLeft5>(); });
+    opens<TableRight5>("front/right");
+    opens<Osechi5>("front/center");
+    opens<Counter5>("front/counter");
+}
+
+// The pug sits before the right table until the sign sends it away.
+void View5_8::setupRightObjects() {
+    opens<Counter6>("right/counter");
+    opens<TableLeft6>("right/left");
+    onTap("right/right", [this] { node("right/pug").isVisible() ? push<Pug6>() : push<TableRight6>(); });
+    opens<TableCenter6>("right/center");
+}
+
+void View5_8::setupBackObjects() {
+    opens<TableLeft8>("back/left");
+    opens<TableRight8>("back/right");
+    opens<TableCenter8>("back/center");
+    opens<Counter8>("back/counter");
+}
+
+void View5_8::setupLeftObjects() {
+    opens<ShokuLeft7>("left/left_shoku");
+    opens<ShokuRight7>("left/right_shoku");
+    opens<OverView7>("left/view");
+    opens<TableLeft7>("left/left");
+    opens<TableRight7>("left/right");
+    opens<NabePot7>("left/center");
+}
+
 // The guests and staff move through the room as the meals are served, and the tables behind them open or close
 // with them.
 void View5_8::loadLayer() {

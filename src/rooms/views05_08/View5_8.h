@@ -9,5 +9,12 @@ public:
 
     View5_8() : Screen({5, 6, 8, 7}) {}
     bool entersSilently() const override { return true; }
+    void build() override;
     void loadLayer() override;
+
+private:
+    void setupFrontObjects();
+    void setupRightObjects();
+    void setupBackObjects();
+    void setupLeftObjects();
 };
