@@ -229,6 +229,11 @@ void GameScene::announce(const ObjectLayer& layer) {
     }
 }
 
+void GameScene::putStageAway() {
+    stack_->clear();
+    after(0, [] { textures().removeUnused(); });
+}
+
 void GameScene::removeObjectLayer(int count) {
     for (; count > 0 && stack_->canPop(); --count) {
         save();

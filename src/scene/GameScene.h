@@ -43,6 +43,9 @@ public:
     const std::vector<engine::Ref<ObjectLayer>>& getObjectLayers() const { return stack_->layers(); }
     /// Null until the tutorial's offer has been answered.
     ObjectLayer* getCurrentObjectLayer() const { return stack_->top(); }
+    /// For a stage's exit, once the screen is black: its layers go at once, and their pictures with them, so that
+    /// they are freed before the next stage's are read. Nothing may touch the stack afterwards.
+    void putStageAway();
 
     // The bars.
 

@@ -25,3 +25,10 @@ void LayerStack::pop(const Callback& closed) {
         closed();
     });
 }
+
+void LayerStack::clear() {
+    for (const Ref<ObjectLayer>& layer : layers_) {
+        layer->removeFromParent();
+    }
+    layers_.clear();
+}

@@ -17,6 +17,8 @@ public:
     bool canPop() const { return layers_.size() > 1; }
     /// Uncovers and reloads the layer below the top, then closes the top one and calls `closed`. Only if canPop().
     void pop(const engine::Callback& closed);
+    /// Takes every layer off at once, with no closing and no reload.
+    void clear();
 
     const std::vector<engine::Ref<ObjectLayer>>& layers() const { return layers_; }
     /// Null while the stack is empty.

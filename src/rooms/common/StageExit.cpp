@@ -17,6 +17,8 @@ void leaveStage(Conditions left, Node& view, float zoom) {
     GameScene& scene = *GameScene::current();
     scene.hiddenButtons();
     scene.addChild(TouchBlock::create()).run(act::fadeIn(4));
+    // Under the black, the stage goes a moment before the next one is built, so that the two are never held at once.
+    scene.after(5.8f, [&scene] { scene.putStageAway(); });
     scene.after(6, [] {
         verbs::release(Block::Input);
         SceneManager::getInstance()->sceneWithFade(SceneType::Play, 2, BLACK);
