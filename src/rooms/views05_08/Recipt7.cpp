@@ -54,12 +54,19 @@ void Recipt7::update(float seconds) {
     }
 }
 
+// Once signed, the pen has gone, though the finger that signed may still be moving.
 void Recipt7::touch(Vec2 /*point*/) {
+    if (!pen_) {
+        return;
+    }
     pen_->touch(GameManager::getInstance()->touchPoint);
     start_ = onPaper();
 }
 
 void Recipt7::touchMoved(Vec2 /*point*/) {
+    if (!pen_) {
+        return;
+    }
     pen_->touch(GameManager::getInstance()->touchPoint);
     dragging_ = true;
     const Vec2 at = onPaper();
@@ -74,6 +81,9 @@ void Recipt7::touchMoved(Vec2 /*point*/) {
 // Also a cancelled touch ends here.
 void Recipt7::touchEnded(Vec2 /*point*/) {
     dragging_ = false;
+    if (!pen_) {
+        return;
+    }
     const Vec2 at = onPaper();
     if (BOX.surrounds(at) && penDown()) {
         ink_->drawDot(at, INK_RADIUS, INK);
