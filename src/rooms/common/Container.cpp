@@ -1,11 +1,17 @@
 #include "rooms/common/Container.h"
 
-Container::Container(Items item, std::optional<Gate> gate, const char* sound, float volume)
-    : item_(item), gate_(std::move(gate)), sound_(sound), volume_(volume) {}
+Container::Container(std::vector<Items> items, std::optional<Gate> gate, const char* sound, float volume)
+    : items_(std::move(items)), gate_(std::move(gate)), sound_(sound), volume_(volume) {}
+
+std::string Container::itemNode(std::size_t index) {
+    return index == 0 ? "item" : numbered("item", static_cast<int>(index) + 1);
+}
 
 void Container::build() {
-    offers(item_, "item");
-    hide("item");
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        offers(items_[index], itemNode(index));
+        hide(itemNode(index));
+    }
     onTap("touch", [this] {
         if (gate_ && !gate_->isUnlocked()) {
             showNextLayer(gate_->lock());
@@ -24,7 +30,9 @@ void Container::loadLayer() {
 void Container::open() {
     hide("touch");
     reveal("open");
-    showIf("item", !got(item_));
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        showIf(itemNode(index), !got(items_[index]));
+    }
     if (sound_ != nullptr) {
         playEffect(sound_, volume_);
     }
