@@ -3,6 +3,7 @@
 #include "frontend/Opening.h"
 #include "rooms/views01_04/View1_4.h"
 #include "rooms/views05_08/View5_8.h"
+#include "rooms/views09_12/View9_12.h"
 #include "scene/Backdrop.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::vector<GameScene::Chapter> chapters() {
             .music = Sounds::BGM_GAME3,
             // Leaving the third stage silences it until the game is cleared.
             .musicEndedBy = Conditions::Stage3Left,
-            .room = backdrop("backdrop_morning.jpg"),
+            .room = &View9_12::create,
             .opening = {{&Opening3::create, Conditions::Opening3Seen}},
         },
         {

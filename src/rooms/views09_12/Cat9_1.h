@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scene/CloseUp.h"
+
+class Cat9_1 final : public Screen<Cat9_1, CloseUp> {
+public:
+    static constexpr auto LAYER_NAME = "Cat9_1.csb";
+};
