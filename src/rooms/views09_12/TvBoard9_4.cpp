@@ -48,7 +48,8 @@ void TvBoard9_4::onDrawerMoves(bool opening) {
         reveal("open/glass1");
         hide("glass2");
     }
-    // Nothing in a shut drawer can be taken, even with its lid aside.
+    // The drawer hangs over the glass; nothing in a shut drawer can be taken, even with its lid aside.
+    touchableIf("glass", !opening);
     touchableIf("open/item", opening && isLidAside() && !got(Items::Tape));
 }
 
