@@ -12,10 +12,10 @@ constexpr double WEAR = 0.1;
 void Faucet12::build() {
     accepts(
         Items::MorningGlass, "touch",
-        [] {
+        [this] {
             consume(Items::MorningGlass);
             give(Items::GlassOfWater);
-            playEffect(Sounds::FISHING_FINISH);
+            play(Block::CutScene, {{0, Sounds::FISHING_FINISH}}, 0.4f);
         },
         [this] { return isRunning(); });
     accepts(
