@@ -37,6 +37,8 @@ protected:
     bool isAnswerSet() const override { return std::ranges::equal(setting_.input, setting_.answer); }
     void close() override;
     void resetInput();
+    /// Heard at each step of a button.
+    virtual const char* inputSound() const { return Sounds::VANITY_BTN; }
     /// Whether the story has freed the last state yet. Until then a button wraps one state earlier, and a button left
     /// on the last state from before goes back at its next tap.
     virtual bool isLastFree() const { return true; }
