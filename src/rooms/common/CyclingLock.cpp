@@ -14,7 +14,7 @@ void CyclingLock::setupButton(Widget& button, int& state) {
         if (acceptInput()) {
             state = state == setting_.last ? setting_.wrapTo : state + 1;
             showState(button, state);
-            playEffect(Sounds::VANITY_BTN);
+            playEffect(inputSound());
         }
     });
 }

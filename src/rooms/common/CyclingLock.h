@@ -33,6 +33,8 @@ protected:
     bool isAnswerSet() const override { return std::ranges::equal(setting_.input, setting_.answer); }
     void close() override;
     void resetInput();
+    /// Heard at each step of a button.
+    virtual const char* inputSound() const { return Sounds::VANITY_BTN; }
 
 private:
     void setupButton(engine::Widget& button, int& state);
