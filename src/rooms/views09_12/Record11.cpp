@@ -5,8 +5,8 @@
 #include <Answers.h>
 
 namespace {
-/// Each half of the number lasts as long as this many full stops, so that the two texts interleave.
-constexpr int KEYS_OF_THE_OTHER_HALF_IN_STOPS = 15;
+/// Each text is silent for as long as the other speaks, so that the stops put the record's half first.
+constexpr int SILENCE_IN_STOPS = 15;
 } // namespace
 
 std::vector<std::string> Record11::halfOfNumber(bool first) {
@@ -16,7 +16,7 @@ std::vector<std::string> Record11::halfOfNumber(bool first) {
     for (std::size_t index = first ? 0 : half; index < (first ? half : number.size()); ++index) {
         keys.push_back(Telephone::symbolOf(number[index]));
     }
-    const std::vector<std::string> silence(KEYS_OF_THE_OTHER_HALF_IN_STOPS, ".");
+    const std::vector<std::string> silence(SILENCE_IN_STOPS, ".");
     std::vector<std::string> pieces = first ? keys : silence;
     const std::vector<std::string>& after = first ? silence : keys;
     pieces.insert(pieces.end(), after.begin(), after.end());
