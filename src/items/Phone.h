@@ -26,7 +26,7 @@ public:
     /// The trace joins a dot that is nearer than this.
     static constexpr float DOT_REACH = 50;
     /// The morning's bookshelf spells it, one character to a spine.
-    static constexpr std::string_view MAIL_ADDRESS = "inn@yu.spa";
+    static constexpr std::string_view MAIL_ADDRESS = Answers::MailAddress;
 
     /// Allows for what a touch keyboard does: a capital at the start, a blank at the end, or capitals throughout.
     static bool isMailAddress(std::string_view typed);

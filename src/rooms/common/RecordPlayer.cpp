@@ -87,13 +87,17 @@ void RecordPlayer::dragKnob(TouchPhase phase, Vec2 finger) {
     }
 }
 
-void RecordPlayer::action() {
-    Text& label = node<Text>("label");
+Action RecordPlayer::spell(Text& label, const std::vector<std::string>& pieces, float pieceTime) {
     std::vector steps{act::delay(0.5f), act::call([&label] { playEffect(Sounds::RADIO, label.scale()); })};
-    for (const std::string& piece : pieces_) {
+    for (const std::string& piece : pieces) {
         steps.push_back(act::call([&label, &piece] { label.setText(label.text() + piece); }));
-        steps.push_back(act::delay(&piece == &pieces_.back() ? 3 : pieceTime_));
+        steps.push_back(act::delay(&piece == &pieces.back() ? 3 : pieceTime));
     }
     steps.push_back(act::call([&label] { label.setText(""); }));
-    label.run(act::forever(act::sequence(steps)));
+    return act::sequence(steps);
+}
+
+void RecordPlayer::action() {
+    Text& label = node<Text>("label");
+    label.run(act::forever(spell(label, pieces_, pieceTime_)));
 }

@@ -12,6 +12,10 @@ public:
     ~RecordPlayer() override;
     void loadLayer() override;
 
+    /// Half a second of silence, the radio, the pieces one by one into the label, and after three seconds, nothing.
+    /// The label and the pieces have to outlast the action.
+    static engine::Action spell(engine::Text& label, const std::vector<std::string>& pieces, float pieceTime);
+
 protected:
     RecordPlayer(Items disc, std::vector<std::string> pieces, float pieceTime);
 

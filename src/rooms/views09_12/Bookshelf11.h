@@ -1,8 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/Bookshelf.h"
 
-class Bookshelf11 final : public Screen<Bookshelf11, CloseUp> {
+/// Ten spines of one picture over the mini-bar. Sorted, they spell the phone's mail address, a character to a spine.
+class Bookshelf11 final : public BookshelfOf<Bookshelf11> {
 public:
     static constexpr auto LAYER_NAME = "Bookshelf11.csb";
+
+    Bookshelf11() : BookshelfOf(Conditions::MorningBooksSorted, "obj_", 10) {}
 };

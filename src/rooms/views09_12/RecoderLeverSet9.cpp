@@ -1,0 +1,24 @@
+#include "rooms/views09_12/RecoderLeverSet9.h"
+
+#include "rooms/views09_12/RecoderLever9.h"
+
+using namespace engine;
+
+void RecoderLeverSet9::build() {
+    accepts(Items::ToneArm, "touch", [this] { fit(); });
+}
+
+void RecoderLeverSet9::fit() {
+    consume(Items::ToneArm);
+    play(Block::CutScene,
+         {{0, Sounds::GREATE},
+          {node<Node>("obj"), act::fadeIn(1)},
+          {2,
+           [this] {
+               curtain([this] {
+                   leave();
+                   push<RecoderLever9>();
+               });
+           }}},
+         5);
+}
