@@ -86,15 +86,8 @@ void StarBoard::endStroke() {
     stroke_.reset();
 }
 
-void StarBoard::eraseAll() {
-    stroke_.reset();
-    for (auto& [number, pair] : pairs_) {
-        pair.line.clear();
-        pair.locked = false;
-    }
-}
-
 void StarBoard::drawLocked(const Line& line) {
+    endStroke();
     beginStroke(line.at(0));
     for (const int box : line) {
         paint(box);

@@ -30,8 +30,7 @@ public:
     void paint(int box);
     void endStroke();
 
-    void eraseAll();
-    /// Draws a line that the player can neither change nor cross.
+    /// Draws a line that the player can neither change nor cross. Of the player's lines it erases only those it cuts.
     void drawLocked(const Line& line);
 
 private:

@@ -134,7 +134,6 @@ void StarLine::giveHint() {
     hintCount_ += PAIRS_PER_HINT;
     hintButton().setVisible(hintCount_ <= PAIRS_PER_HINT);
     const auto table = CsvData::create("StarLine_Hint.csv");
-    board_.eraseAll();
     for (int pair = 1; pair <= std::min(hintCount_, grid_->side); ++pair) {
         board_.drawLocked(numberList(*table, grid_->hintRow, std::to_string(pair)));
     }

@@ -83,4 +83,31 @@ TEST(StarBoard, AHintsLineIsNeitherCrossedNorErased) {
     EXPECT_EQ(board.line(2), (Line{9, 10}));
 }
 
+TEST(StarBoard, AHintErasesOnlyThePlayersLinesThatItCuts) {
+    struct Case {
+        const char* what;
+        Line hint;
+        Line second;
+        Line third;
+    };
+    // A . . A
+    // . . . .
+    // B . . B
+    // C . . C
+    const Case cases[] = {
+        {"a hint beside the lines keeps them", {1, 2, 3, 4}, {9, 5, 6, 7, 8, 12}, {13, 14, 15, 16}},
+        {"a hint through a line erases it alone", {1, 5, 6, 2, 3, 4}, {}, {13, 14, 15, 16}},
+    };
+    for (const Case& test : cases) {
+        StarBoard board(4, {{1, 4}, {9, 12}, {13, 16}});
+        draw(board, {1, 2});
+        draw(board, {9, 5, 6, 7, 8, 12});
+        draw(board, {13, 14, 15, 16});
+        board.drawLocked(test.hint);
+        EXPECT_EQ(board.line(1), test.hint) << test.what;
+        EXPECT_EQ(board.line(2), test.second) << test.what;
+        EXPECT_EQ(board.line(3), test.third) << test.what;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <Answers.h>
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 /// A lock whose buttons "1", "2", ... each step through a round of states.
 class CyclingLock : public LockPanel {
@@ -12,6 +13,7 @@ protected:
     enum class Face {
         Pictures, ///< State n shows the button's child named n; state 0 shows none.
         Digits,   ///< The button's title is its state.
+        Symbols,  ///< The button's title is symbol n of its row, counted from 1.
     };
     struct Setting {
         Face face;
@@ -24,6 +26,8 @@ protected:
         std::span<const int> reset;
         /// Outlives the close-up, and a new game: only the lock's opening resets it.
         std::span<int> input;
+        /// For `Face::Symbols`: one row of symbols for each button.
+        std::span<const std::string_view> rows = {};
     };
 
     CyclingLock(Conditions condition, const Setting& setting) : LockPanel(condition), setting_(setting) {}
@@ -33,10 +37,15 @@ protected:
     bool isAnswerSet() const override { return std::ranges::equal(setting_.input, setting_.answer); }
     void close() override;
     void resetInput();
+    /// Heard at each step of a button.
+    virtual const char* inputSound() const { return Sounds::VANITY_BTN; }
+    /// Whether the story has freed the last state yet. Until then a button wraps one state earlier, and a button left
+    /// on the last state from before goes back at its next tap.
+    virtual bool isLastFree() const { return true; }
 
 private:
-    void setupButton(engine::Widget& button, int& state);
-    void showState(engine::Widget& button, int state) const;
+    void setupButton(engine::Widget& button, int index);
+    void showState(engine::Widget& button, int index, int state) const;
 
     Setting setting_;
 };
@@ -84,4 +93,28 @@ protected:
     explicit DialLock(Conditions condition)
         : Screen<Self, CyclingLock>(condition, {CyclingLock::Face::Digits, 0, 9, 0, CORRECT_PASSWORDS,
                                                 DEFAULT_PASSWORDS, currentPasswords}) {}
+};
+
+template <const auto& Rows>
+constexpr bool rowsHaveOneLength() {
+    return std::ranges::all_of(Rows, [](std::string_view row) { return row.size() == Rows.front().size(); });
+}
+
+/// Each button steps through its row of symbols, one character each. States count from 1, the first symbol.
+template <class Self, const auto& Answer, const auto& Rows>
+class SymbolLock : public Screen<Self, CyclingLock> {
+    static_assert(Rows.size() == Answer.size() && rowsHaveOneLength<Rows>());
+    static constexpr int SYMBOLS = static_cast<int>(Rows.front().size());
+    static_assert(answerLiesWithin<Answer>(1, SYMBOLS));
+
+public:
+    static constexpr auto CORRECT_PASSWORDS = Answer;
+    static constexpr auto DEFAULT_PASSWORDS = answerFilledWith<Answer>(1);
+    static inline auto& currentPasswords =
+        Screen<Self, CyclingLock>::kept("currentPasswords", Lifetime::Process, DEFAULT_PASSWORDS);
+
+protected:
+    explicit SymbolLock(Conditions condition)
+        : Screen<Self, CyclingLock>(condition, {CyclingLock::Face::Symbols, 1, SYMBOLS, 1, CORRECT_PASSWORDS,
+                                                DEFAULT_PASSWORDS, currentPasswords, Rows}) {}
 };

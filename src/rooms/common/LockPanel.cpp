@@ -38,6 +38,6 @@ void LockPanel::onAnswered() {
 
 void LockPanel::close() {
     complete(conditionType);
-    play(Block::OwnCutScene, {{0, Sounds::DOOR_OPEN_LIGHT}}, 2);
+    play(Block::OwnCutScene, {{0, openSound()}}, 2);
     CloseUp::close();
 }

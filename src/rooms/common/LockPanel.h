@@ -18,6 +18,8 @@ protected:
     virtual void onAnswered();
     /// The success: completes the condition, clicks open and leaves.
     virtual void close();
+    /// Heard as the lock opens.
+    virtual const char* openSound() const { return Sounds::DOOR_OPEN_LIGHT; }
 
     /// Restarts the wait. False once the lock is open, when input changes nothing.
     bool acceptInput();

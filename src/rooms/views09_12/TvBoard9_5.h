@@ -1,8 +1,14 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/TvBoardDrawer.h"
 
-class TvBoard9_5 final : public Screen<TvBoard9_5, CloseUp> {
+/// The bay under the pot, where half of the disc falls when the pot breaks.
+class TvBoard9_5 final : public Screen<TvBoard9_5, TvBoardDrawer> {
 public:
     static constexpr auto LAYER_NAME = "TvBoard9_5.csb";
+
+    void loadLayer() override;
+
+private:
+    void build() override;
 };

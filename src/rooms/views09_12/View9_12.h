@@ -9,4 +9,17 @@ public:
 
     View9_12() : Screen({9, 10, 12, 11}) {}
     bool entersSilently() const override { return true; }
+    void loadLayer() override;
+    void update(float seconds) override;
+
+private:
+    void build() override;
+    void setupFrontObjects();
+    void setupRightObjects();
+    void setupBackObjects();
+    void setupLeftObjects();
+    void afterTheCall();
+
+    /// The fan's blades: none, the first picture, the second, and again.
+    int fanPhase_ = 0;
 };

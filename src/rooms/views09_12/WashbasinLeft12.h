@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/DrawerSet.h"
 
-class WashbasinLeft12 final : public Screen<WashbasinLeft12, CloseUp> {
+/// The left cabinet under the washbasin, behind the dial of letters and digits.
+class WashbasinLeft12 final : public Screen<WashbasinLeft12, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "WashbasinLeft12.csb";
+
+private:
+    void build() override;
 };

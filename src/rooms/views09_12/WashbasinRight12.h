@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/DrawerSet.h"
 
-class WashbasinRight12 final : public Screen<WashbasinRight12, CloseUp> {
+/// The right cabinet under the washbasin, behind the dial of letters.
+class WashbasinRight12 final : public Screen<WashbasinRight12, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "WashbasinRight12.csb";
+
+private:
+    void build() override;
 };
