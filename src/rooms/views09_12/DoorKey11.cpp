@@ -55,6 +55,5 @@ void DoorKey11::unlock() {
 }
 
 void DoorKey11::escape() {
-    // The game is cleared already: leaving records it once more and changes nothing.
-    leaveStage(Conditions::GameCleared, front(), ZOOM, ending);
+    leaveStage(Conditions::Stage3Left, front(), ZOOM, ending);
 }
