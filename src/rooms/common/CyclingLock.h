@@ -8,14 +8,11 @@
 
 /// A lock whose buttons "1", "2", ... each step through a round of states.
 class CyclingLock : public LockPanel {
-public:
+protected:
     enum class Face {
         Pictures, ///< State n shows the button's child named n; state 0 shows none.
         Digits,   ///< The button's title is its state.
-        Turns,    ///< The button's child "1" stands turned by a quarter for each state above the first.
     };
-
-protected:
     struct Setting {
         Face face;
         /// A button goes from `last` back to `wrapTo`. Where that is above `first`, the state of the reset shows only
@@ -36,14 +33,10 @@ protected:
     bool isAnswerSet() const override { return std::ranges::equal(setting_.input, setting_.answer); }
     void close() override;
     void resetInput();
-    /// Draws each button at these states, as a solved lock shows its answer.
-    void showStates(std::span<const int> states, std::string_view prefix = "");
 
 private:
     void setupButton(engine::Widget& button, int& state);
     void showState(engine::Widget& button, int state) const;
-    /// A knob turns on to its next state, and takes no tap until it stands there.
-    void turn(engine::Widget& button, int state) const;
 
     Setting setting_;
 };
@@ -60,8 +53,7 @@ constexpr bool answerLiesWithin(int first, int last) {
     return std::ranges::all_of(Answer, [=](int state) { return state >= first && state <= last; });
 }
 
-template <class Self, const auto& Answer, int First, int Last, int WrapTo = First,
-          CyclingLock::Face Shown = CyclingLock::Face::Pictures>
+template <class Self, const auto& Answer, int First, int Last, int WrapTo = First>
 class BarLock : public Screen<Self, CyclingLock> {
     static_assert(answerLiesWithin<Answer>(First, Last));
     static_assert(WrapTo >= First && WrapTo <= Last);
@@ -74,8 +66,8 @@ public:
 
 protected:
     explicit BarLock(Conditions condition)
-        : Screen<Self, CyclingLock>(condition,
-                                    {Shown, First, Last, WrapTo, CORRECT_BAR_LIST, DEFAULT_BAR_LIST, currentBarList}) {}
+        : Screen<Self, CyclingLock>(condition, {CyclingLock::Face::Pictures, First, Last, WrapTo, CORRECT_BAR_LIST,
+                                                DEFAULT_BAR_LIST, currentBarList}) {}
 };
 
 template <class Self, const auto& Answer>
