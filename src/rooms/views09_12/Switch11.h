@@ -2,8 +2,9 @@
 
 #include "rooms/common/CyclingLock.h"
 
-/// Six knobs, to be turned the ways that the door's plan points. Then the fan of wall 9 runs down.
-class Switch11 final : public BarLock<Switch11, Answers::Switch11, 1, 4, 1, CyclingLock::Face::Turns> {
+/// Six knobs, each drawn at its four quarter turns, to be turned the ways that the door's plan points. Then the fan
+/// of wall 9 runs down.
+class Switch11 final : public BarLock<Switch11, Answers::Switch11, 1, 4> {
 public:
     static constexpr auto LAYER_NAME = "Switch11.csb";
 
