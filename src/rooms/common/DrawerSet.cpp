@@ -79,7 +79,7 @@ void DrawerSet::closeAll() {
     Timeline closing;
     for (const Drawer& drawer : drawers_) {
         closing.add({node<Node>(drawer.picture), slide(drawer, "shut")});
-        if (drawer.item != Items::None) {
+        if (drawer.item != Items::None && !drawer.spotStaysWhenShut) {
             touchableIf(spotOf(drawer), false);
         }
     }

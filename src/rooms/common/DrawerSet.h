@@ -18,6 +18,8 @@ protected:
         std::optional<Gate> gate;
         /// What the button does in place of shutting the open drawer.
         engine::Callback lookInside;
+        /// The item can still be taken where it lies once the drawer is shut, as through a door left ajar.
+        bool spotStaysWhenShut = false;
     };
 
     explicit DrawerSet(const char* sound = Sounds::DRAWER_OPEN, float volume = 0.4f) : sound_(sound), volume_(volume) {}

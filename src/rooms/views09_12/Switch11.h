@@ -1,8 +1,17 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CyclingLock.h"
 
-class Switch11 final : public Screen<Switch11, CloseUp> {
+/// Six knobs, each drawn at its four quarter turns, to be turned the ways that the door's plan points. Then the fan
+/// of wall 9 runs down.
+class Switch11 final : public BarLock<Switch11, Answers::Switch11, 1, 4> {
 public:
     static constexpr auto LAYER_NAME = "Switch11.csb";
+
+    Switch11() : BarLock(Conditions::MorningSwitchUnlocked) {}
+
+private:
+    void build() override;
+    void onAnswered() override;
+    void close() override;
 };

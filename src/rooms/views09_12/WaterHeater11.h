@@ -1,8 +1,16 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CyclingLock.h"
 
-class WaterHeater11 final : public Screen<WaterHeater11, CloseUp> {
+/// The water heater's four buttons, set to the symbols seen far off through the binoculars.
+class WaterHeater11 final : public BarLock<WaterHeater11, Answers::WaterHeater11, 0, 4, 1> {
 public:
     static constexpr auto LAYER_NAME = "WaterHeater11.csb";
+
+    WaterHeater11() : BarLock(Conditions::MorningWaterHeaterUnlocked) {}
+    void loadLayer() override;
+
+private:
+    bool prerequisite() const override { return got(Items::MorningBinoculars); }
+    void close() override;
 };
