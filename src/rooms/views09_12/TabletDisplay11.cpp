@@ -30,6 +30,7 @@ void TabletDisplay11::build() {
             auto& digit = node<Button>(numbered("touch_", number));
             EditBoxLayer& box =
                 front().addChild(EditBoxLayer::create({digit.position().x, digit.position().y, BOX_WIDTH, BOX_HEIGHT}));
+            box.setName(numbered("box_", number));
             box.setDelegate(this);
             box.setInputMode(EditBox::InputMode::Numeric);
             box.setMaxLength(static_cast<int>(CODE_LENGTH));
