@@ -1,6 +1,6 @@
 #include "rooms/views09_12/BedLeftTelephone11.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 constexpr std::size_t PASSWORD_KEYS = 6;
@@ -9,6 +9,5 @@ static_assert(BedLeftTelephone11::CORRECT_ARRAY.size() == BedLeftTelephone11::PA
 
 bool BedLeftTelephone11::isAnswerSet() const {
     return Telephone::isAnswerSet() ||
-           std::ranges::equal(recentPresses | std::views::drop(recentPresses.size() - PASSWORD_KEYS),
-                              PASSWORD | std::views::take(PASSWORD_KEYS));
+           std::equal(recentPresses.end() - PASSWORD_KEYS, recentPresses.end(), PASSWORD.begin());
 }
