@@ -11,6 +11,4 @@ public:
 
 private:
     void build() override;
-    /// Shows the first of the pillow's two pictures that is still hidden.
-    void movePillow(std::string_view side);
 };

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/DrawerSet.h"
 
-class BedLeft11 final : public Screen<BedLeft11, CloseUp> {
+/// The bedside table with the telephone; the match stick lies in its drawer.
+class BedLeft11 final : public Screen<BedLeft11, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "BedLeft11.csb";
+
+private:
+    void build() override;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CyclingLock.h"
 
-class BedLeftInput11 final : public Screen<BedLeftInput11, CloseUp> {
+/// Four bars of the closet's four symbols: bar k takes the one behind closet door k.
+class BedLeftInput11 final : public BarLock<BedLeftInput11, Answers::BedLeftInput11, 0, 4> {
 public:
     static constexpr auto LAYER_NAME = "BedLeftInput11.csb";
+
+    BedLeftInput11() : BarLock(Conditions::MorningBedLeftUnlocked) {}
 };
