@@ -12,6 +12,7 @@
 #include "rooms/views09_12/MiniBar11.h"
 #include "rooms/views09_12/OnsenView12.h"
 #include "rooms/views09_12/Sofa9.h"
+#include "rooms/views09_12/SofaBack10.h"
 #include "rooms/views09_12/Table11.h"
 #include "rooms/views09_12/TvBoard9.h"
 #include "rooms/views09_12/Waffle9.h"
@@ -20,15 +21,6 @@
 #include "scene/Timeline.h"
 
 using namespace engine;
-
-namespace {
-
-/// How often the needle has gone through the sofa of wall 10, which keeps the count.
-int sofaStitches() {
-    return KeptState::keep("SofaBack10", "count", Lifetime::Game, 0);
-}
-
-} // namespace
 
 void View9_12::build() {
     setupFrontObjects();
@@ -76,7 +68,7 @@ void View9_12::loadLayer() {
     showIf("right/ladder", !used(Items::MorningMatch));
     const bool torn = !used(Items::ThreadedNeedle);
     for (int stitches = 0; stitches < 3; ++stitches) {
-        showIf(numbered("right/broken_", stitches + 1), torn && sofaStitches() == stitches);
+        showIf(numbered("right/broken_", stitches + 1), torn && SofaBack10::count == stitches);
     }
     showIf("right/art", done(Conditions::PanelSolved));
     showIf("right/fire", !used(Items::MorningMatch));
