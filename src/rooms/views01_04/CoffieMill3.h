@@ -1,15 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CoffeeMill.h"
+#include "rooms/views01_04/CoffieMillLever3.h"
 
 /// The coffee mill, which lacks its handle.
-class CoffieMill3 final : public Screen<CoffieMill3, CloseUp> {
+class CoffieMill3 final : public Screen<CoffieMill3, CoffeeMill> {
 public:
     static constexpr auto LAYER_NAME = "CoffieMill3.csb";
 
-    void loadLayer() override;
-
-private:
-    void build() override;
-    void fitLever();
+    CoffieMill3() : Screen(Items::Lever, &push<CoffieMillLever3>) {}
 };

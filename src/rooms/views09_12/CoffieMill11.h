@@ -1,15 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CoffeeMill.h"
+#include "rooms/views09_12/CoffieMillLever11.h"
 
 /// The coffee mill on the mini-bar, which lacks its handle again.
-class CoffieMill11 final : public Screen<CoffieMill11, CloseUp> {
+class CoffieMill11 final : public Screen<CoffieMill11, CoffeeMill> {
 public:
     static constexpr auto LAYER_NAME = "CoffieMill11.csb";
 
-    void loadLayer() override;
-
-private:
-    void build() override;
-    void fitLever();
+    CoffieMill11() : Screen(Items::MorningLever, &push<CoffieMillLever11>) {}
 };
