@@ -4,16 +4,7 @@
 #include "rooms/views01_04/View1_4.h"
 #include "rooms/views05_08/View5_8.h"
 #include "rooms/views09_12/View9_12.h"
-#include "scene/Backdrop.h"
-
-namespace {
-
-/// A room still to be built.
-GameScene::LayerFactory backdrop(const char* picture) {
-    return [picture] { return engine::make<Backdrop>(picture); };
-}
-
-} // namespace
+#include "rooms/views13_16/View13_16.h"
 
 std::vector<GameScene::Chapter> chapters() {
     return {
@@ -44,7 +35,7 @@ std::vector<GameScene::Chapter> chapters() {
             .endedBy = {},
             .sky = "sky_evening.png",
             .music = Sounds::BGM_GAME4,
-            .room = backdrop("backdrop_evening.jpg"),
+            .room = &View13_16::create,
             .opening = {},
             .howToMoveShown = Conditions::HowToMoveShown,
         },
