@@ -3,6 +3,8 @@
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
+#include "engine/Director.h"
+#include "engine/TextureCache.h"
 #include "host/NativeLauncher.h"
 #include "items/BonusListLayer.h"
 #include "items/ItemLayer.h"
@@ -19,6 +21,10 @@ ItemViewLayer::ItemViewLayer() {
 
 ItemViewLayer::~ItemViewLayer() {
     GameManager::getInstance()->setItemViewLayerFlg(--windowCount_ > 0);
+    // Else its pictures, such as the phone's screens, would stay until a close-up is next closed.
+    if (Scene* scene = director().runningScene()) {
+        scene->after(0, [] { textures().removeUnused(); });
+    }
 }
 
 Ref<ItemViewLayer> ItemViewLayer::createWithItemType(Items type) {

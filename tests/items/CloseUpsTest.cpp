@@ -1,3 +1,4 @@
+#include "engine/TextureCache.h"
 #include "items/CutIns.h"
 #include "items/ItemsTest.h"
 #include "items/Phone.h"
@@ -100,6 +101,27 @@ TEST_F(ItemCloseUpTest, WindowAndPhoneScreenKeepTheirPlaces) {
             }
         }
     }
+}
+
+// The phone's screens are many and large: they are not to stay in memory under the next close-up.
+TEST_F(ItemCloseUpTest, ClosedWindowLetsItsPicturesGo) {
+    play({Items::Phone});
+    lookAt(Items::Phone);
+    std::vector<std::weak_ptr<Texture>> pictures;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        if (const auto* image = dynamic_cast<const ImageView*>(&node);
+            image && image->textureName().starts_with("Phone/")) {
+            pictures.emplace_back(textures().get(image->textureName()));
+        }
+        for (const auto& child : node.children()) {
+            self(self, *child);
+        }
+    };
+    gather(gather, *shown("itemViewLayer"));
+    ASSERT_GT(pictures.size(), 10);
+    closeWindow();
+    wait(0.1f);
+    EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return !picture.expired(); }), 0);
 }
 
 // A stroke that passed within reach of a dot that comes later would join it, and the lock would stay shut.
