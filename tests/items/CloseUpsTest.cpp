@@ -1,3 +1,4 @@
+#include "engine/Layout.h"
 #include "engine/TextureCache.h"
 #include "items/CutIns.h"
 #include "items/ItemsTest.h"
@@ -8,6 +9,21 @@
 
 using namespace engine;
 using ItemCloseUpTest = ItemsTest;
+
+namespace {
+
+/// The phone's own pictures under the node.
+void gatherPictures(const Node& node, std::vector<std::weak_ptr<Texture>>& pictures) {
+    if (const auto* image = dynamic_cast<const ImageView*>(&node);
+        image && image->textureName().starts_with("Phone/")) {
+        pictures.emplace_back(textures().get(image->textureName()));
+    }
+    for (const auto& child : node.children()) {
+        gatherPictures(*child, pictures);
+    }
+}
+
+} // namespace
 
 TEST_F(ItemCloseUpTest, TutorialWindowCannotBeClosedUntilTheScrewdriverIsWhole) {
     play();
@@ -108,19 +124,24 @@ TEST_F(ItemCloseUpTest, ClosedWindowLetsItsPicturesGo) {
     play({Items::Phone});
     lookAt(Items::Phone);
     std::vector<std::weak_ptr<Texture>> pictures;
-    const auto gather = [&](const auto& self, const Node& node) -> void {
-        if (const auto* image = dynamic_cast<const ImageView*>(&node);
-            image && image->textureName().starts_with("Phone/")) {
-            pictures.emplace_back(textures().get(image->textureName()));
-        }
-        for (const auto& child : node.children()) {
-            self(self, *child);
-        }
-    };
-    gather(gather, *shown("itemViewLayer"));
+    gatherPictures(*shown("itemViewLayer"), pictures);
     ASSERT_GT(pictures.size(), 10);
     closeWindow();
     wait(0.1f);
+    EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return !picture.expired(); }), 0);
+}
+
+// The night's phone never shows the morning's mail box or the evening's scanner, and is not to hold their pictures.
+TEST_F(ItemCloseUpTest, NightPhoneHoldsNoPicturesOfOtherChaptersScreens) {
+    play({Items::Phone});
+    std::vector<std::weak_ptr<Texture>> pictures;
+    {
+        const Ref<Node> layout = loadLayout(Phone::LAYER_NAME);
+        gatherPictures(layout->child("Phone/mail"), pictures);
+        gatherPictures(layout->child("Phone/scan"), pictures);
+    }
+    ASSERT_GT(pictures.size(), 1);
+    lookAt(Items::Phone);
     EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return !picture.expired(); }), 0);
 }
 
