@@ -131,6 +131,16 @@ TEST_F(ItemCloseUpTest, ClosedWindowLetsItsPicturesGo) {
     EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return !picture.expired(); }), 0);
 }
 
+TEST_F(ItemCloseUpTest, UsedUpItemsPictureGoesWhenAWindowOpens) {
+    play({Items::Sponge, Items::Spray});
+    const std::weak_ptr<Texture> sponge = textures().get(ItemManager::getInstance()->getItemFileName(Items::Sponge));
+    inventory().removeItem(Items::Sponge, true);
+    wait(0.1f);
+    ASSERT_FALSE(sponge.expired());
+    lookAt(Items::Spray);
+    EXPECT_TRUE(sponge.expired());
+}
+
 // The night's phone never shows the morning's mail box or the evening's scanner, and is not to hold their pictures.
 TEST_F(ItemCloseUpTest, NightPhoneHoldsNoPicturesOfOtherChaptersScreens) {
     play({Items::Phone});
