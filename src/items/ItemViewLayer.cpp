@@ -3,6 +3,8 @@
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
+#include "engine/Director.h"
+#include "engine/TextureCache.h"
 #include "host/NativeLauncher.h"
 #include "items/BonusListLayer.h"
 #include "items/ItemLayer.h"
@@ -12,13 +14,27 @@
 
 using namespace engine;
 
+namespace {
+
+/// A window opens as an item is used up and another given, and a closed one leaves all its pictures, the phone's
+/// screens among them: else they would stay until a close-up is next closed.
+void sweepPictures() {
+    if (Scene* scene = director().runningScene()) {
+        scene->after(0, [] { textures().removeUnused(); });
+    }
+}
+
+} // namespace
+
 ItemViewLayer::ItemViewLayer() {
     ++windowCount_;
     GameManager::getInstance()->setItemViewLayerFlg(true);
+    sweepPictures();
 }
 
 ItemViewLayer::~ItemViewLayer() {
     GameManager::getInstance()->setItemViewLayerFlg(--windowCount_ > 0);
+    sweepPictures();
 }
 
 Ref<ItemViewLayer> ItemViewLayer::createWithItemType(Items type) {

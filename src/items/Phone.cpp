@@ -7,7 +7,9 @@
 #include "core/Progress.h"
 #include "core/SentenceManager.h"
 #include "core/Sounds.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/TextureCache.h"
 #include "host/NativeLauncher.h"
 #include "items/ItemListLayer.h"
 #include "scene/EditBoxLayer.h"
@@ -42,6 +44,19 @@ void retractBar(const Widget& dot) {
     stretchBar(dot, dot.position());
 }
 
+/// The screens that a chapter's phone never shows. They would be decoded with the rest, and are the most of its
+/// pictures.
+struct UnusedScreens {
+    std::vector<Items> phones;
+    std::vector<const char*> screens;
+};
+const std::vector<UnusedScreens> UNUSED_SCREENS{
+    {{Items::Phone}, {"home", "mail", "scan", "web_"}},
+    // The power bank turns into the morning's phone in its window.
+    {{Items::MorningPhone, Items::PowerBank}, {CLOCK, LOCK, "scan", "web_"}},
+    {{Items::EveningPhone}, {CLOCK, LOCK, "home", "mail", "time", "battery"}},
+};
+
 char upper(char letter) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
 }
@@ -51,6 +66,15 @@ char upper(char letter) {
 void Phone::build() {
     addOverlay(LAYER_NAME);
     screen_ = &part("Phone");
+    for (const auto& [phones, screens] : UNUSED_SCREENS) {
+        if (std::ranges::count(phones, itemType) > 0) {
+            for (const char* screen : screens) {
+                screen_->child(screen).removeFromParent();
+            }
+        }
+    }
+    // Those of their pictures that are not read by then are never read.
+    after(0, [] { textures().removeUnused(); });
 }
 
 void Phone::tap() {

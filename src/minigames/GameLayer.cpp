@@ -5,6 +5,7 @@
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
 #include "engine/Layout.h"
+#include "engine/TextureCache.h"
 #include "scene/Dialog.h"
 #include "scene/FrameLayer.h"
 #include "scene/GameScene.h"
@@ -177,6 +178,8 @@ void GameLayer::removeTutorialLayer() {
     for (Node* page : std::exchange(pages_, {})) {
         page->removeFromParent();
     }
+    // Their pictures are large, and the game itself is yet to be played.
+    after(0, [] { textures().removeUnused(); });
 }
 
 // Boards and results.

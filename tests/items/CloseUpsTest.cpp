@@ -1,3 +1,5 @@
+#include "engine/Layout.h"
+#include "engine/TextureCache.h"
 #include "items/CutIns.h"
 #include "items/ItemsTest.h"
 #include "items/Phone.h"
@@ -7,6 +9,21 @@
 
 using namespace engine;
 using ItemCloseUpTest = ItemsTest;
+
+namespace {
+
+/// The phone's own pictures under the node.
+void gatherPictures(const Node& node, std::vector<std::weak_ptr<Texture>>& pictures) {
+    if (const auto* image = dynamic_cast<const ImageView*>(&node);
+        image && image->textureName().starts_with("Phone/")) {
+        pictures.emplace_back(textures().get(image->textureName()));
+    }
+    for (const auto& child : node.children()) {
+        gatherPictures(*child, pictures);
+    }
+}
+
+} // namespace
 
 TEST_F(ItemCloseUpTest, TutorialWindowCannotBeClosedUntilTheScrewdriverIsWhole) {
     play();
@@ -100,6 +117,42 @@ TEST_F(ItemCloseUpTest, WindowAndPhoneScreenKeepTheirPlaces) {
             }
         }
     }
+}
+
+// The phone's screens are many and large: they are not to stay in memory under the next close-up.
+TEST_F(ItemCloseUpTest, ClosedWindowLetsItsPicturesGo) {
+    play({Items::Phone});
+    lookAt(Items::Phone);
+    std::vector<std::weak_ptr<Texture>> pictures;
+    gatherPictures(*shown("itemViewLayer"), pictures);
+    ASSERT_GT(pictures.size(), 10);
+    closeWindow();
+    wait(0.1f);
+    EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return !picture.expired(); }), 0);
+}
+
+TEST_F(ItemCloseUpTest, UsedUpItemsPictureGoesWhenAWindowOpens) {
+    play({Items::Sponge, Items::Spray});
+    const std::weak_ptr<Texture> sponge = textures().get(ItemManager::getInstance()->getItemFileName(Items::Sponge));
+    inventory().removeItem(Items::Sponge, true);
+    wait(0.1f);
+    ASSERT_FALSE(sponge.expired());
+    lookAt(Items::Spray);
+    EXPECT_TRUE(sponge.expired());
+}
+
+// The night's phone never shows the morning's mail box or the evening's scanner, and is not to hold their pictures.
+TEST_F(ItemCloseUpTest, NightPhoneHoldsNoPicturesOfOtherChaptersScreens) {
+    play({Items::Phone});
+    std::vector<std::weak_ptr<Texture>> pictures;
+    {
+        const Ref<Node> layout = loadLayout(Phone::LAYER_NAME);
+        gatherPictures(layout->child("Phone/mail"), pictures);
+        gatherPictures(layout->child("Phone/scan"), pictures);
+    }
+    ASSERT_GT(pictures.size(), 1);
+    lookAt(Items::Phone);
+    EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return !picture.expired(); }), 0);
 }
 
 // A stroke that passed within reach of a dot that comes later would join it, and the lock would stay shut.

@@ -1,4 +1,5 @@
 #include "DialogTest.h"
+#include "engine/TextureCache.h"
 #include "host/Host.h"
 #include "minigames/TowerOfHanoi.h"
 
@@ -29,4 +30,30 @@ TEST_F(MiniGameTest, LeavingForTheTitleGivesTheSwipesBack) {
     SceneManager::getInstance()->sceneWithFade(SceneType::Title);
     wait(5);
     EXPECT_TRUE(GameScene::canSwipe());
+}
+
+// The pages of rules are large, and are not to stay in memory while the game is played.
+TEST_F(MiniGameTest, ReadRulesLetTheirPicturesGo) {
+    scene().addObjectLayer(TowerOfHanoi::create());
+    wait(2);
+    const Node& layer = *scene().getCurrentObjectLayer()->children().front();
+    std::vector<std::weak_ptr<Texture>> pictures;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        if (const auto* image = dynamic_cast<const ImageView*>(&node);
+            image && image->textureName().starts_with("TowerOfHanoi/")) {
+            pictures.emplace_back(textures().get(image->textureName()));
+        }
+        for (const auto& child : node.children()) {
+            self(self, *child);
+        }
+    };
+    gather(gather, *layer.findChild("tutorial_1"));
+    gather(gather, *layer.findChild("tutorial_2"));
+    ASSERT_FALSE(pictures.empty());
+    for (int page = 0; page < 2; ++page) {
+        tapOn(*layer.findChild("black"));
+        wait(2);
+    }
+    EXPECT_EQ(layer.findChild("tutorial_1"), nullptr);
+    EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return !picture.expired(); }), 0);
 }
