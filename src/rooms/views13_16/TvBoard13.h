@@ -2,7 +2,14 @@
 
 #include "scene/CloseUp.h"
 
+/// The evening's TV board: five drawers, and on top the bonsai, the pot, the fry-return, the clock, the wine and
+/// the record player, under the television.
 class TvBoard13 final : public Screen<TvBoard13, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "TvBoard13.csb";
+
+    void loadLayer() override;
+
+private:
+    void build() override;
 };
