@@ -13,6 +13,8 @@
 #include "rooms/views13_16/Tv13.h"
 #include "rooms/views13_16/WineBottles13.h"
 
+#include <Answers.h>
+
 void TvBoard13::build() {
     opens<Drawer13_1>("drawer_1");
     opens<Drawer13_2>("drawer_2");
@@ -40,4 +42,24 @@ void TvBoard13::loadLayer() {
     showIf("clock", done(Conditions::ClockUnlocked));
     showIf("shuriken", done(Conditions::ClockUnlocked) && !got(Items::Shuriken));
     showIf("disc", used(Items::EveningDisc));
+    if (used(Items::EveningDvd) && !showing_) {
+        showing_ = true;
+        action();
+    }
+}
+
+void TvBoard13::action() {
+    float at = 1;
+    for (const int picture : Answers::BedTabletDisp15) {
+        after(at++, [this, picture] {
+            showIf("tv1", picture == 1);
+            showIf("tv2", picture == 2);
+            hide("black");
+        });
+    }
+    after(6, [this] {
+        reveal("black");
+        hide("tv1");
+    });
+    node("tv").after(8, [this] { action(); });
 }

@@ -12,4 +12,9 @@ public:
 
 private:
     void build() override;
+    /// Once the DVD plays, the television shows the tablet's buttons in their order, one a second, and goes dark
+    /// for three seconds before it shows them again.
+    void action();
+
+    bool showing_ = false;
 };
