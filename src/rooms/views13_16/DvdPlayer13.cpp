@@ -8,7 +8,12 @@
 void DvdPlayer13::build() {
     offers(Items::EveningDisc, "action/record");
     accepts(
-        Items::EveningDvd, "touch", [this] { insert<Drawer13_3, Tv13>(); },
+        Items::EveningDvd, "touch",
+        [this] {
+            insert<Drawer13_3, Tv13>();
+            // The bars stay away a little longer than input, until the television has settled.
+            play(Block::Bars, {}, BARS_HIDDEN);
+        },
         [this] { return isTrayOut() && got(Items::EveningDisc); });
     onTap("touch", [this] {
         if (!done(Conditions::DvdPlayerUnlocked)) {

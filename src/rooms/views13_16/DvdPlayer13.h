@@ -13,6 +13,7 @@ public:
 
 private:
     static constexpr float INPUT_BLOCK = 5;
+    static constexpr float BARS_HIDDEN = 7;
 
     void build() override;
     void openTray();
