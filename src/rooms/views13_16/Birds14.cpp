@@ -20,9 +20,13 @@ void Birds14::build() {
     }
     playEffect(Sounds::BIRD_);
     run({act::delay(FIRST_FLIGHT), act::call([this] { action(); })});
+    // A tap sets them all back on the rail, and they leave again in the same order.
     onTap("touch", [this] {
         stopAllActions();
-        action();
+        for (const auto& [bird, perch] : perches_) {
+            this->perch(bird);
+        }
+        run({act::delay(FIRST_FLIGHT), act::call([this] { action(); })});
     });
 }
 
@@ -38,11 +42,15 @@ void Birds14::action() {
     }
 }
 
-// Each flight starts from the perch, so that a bird that has flown once is seen flying again.
-void Birds14::fly(int bird) {
+void Birds14::perch(int bird) {
     Widget& flier = node(birdName(bird));
     flier.stopAllActions();
     flier.setPosition(perches_.at(bird));
     flier.setOpacity(255);
-    flier.run(act::together({act::fadeOut(FLIGHT_SECONDS), act::moveBy(FLIGHT_SECONDS, FLIGHT)}));
+}
+
+// Each flight starts from the perch, so that a bird that has flown once is seen flying again.
+void Birds14::fly(int bird) {
+    perch(bird);
+    node(birdName(bird)).run(act::together({act::fadeOut(FLIGHT_SECONDS), act::moveBy(FLIGHT_SECONDS, FLIGHT)}));
 }

@@ -16,6 +16,7 @@ public:
 
 private:
     void build() override;
+    void perch(int bird);
     void fly(int bird);
 
     std::map<int, engine::Vec2> perches_;
