@@ -36,11 +36,19 @@ void FireplaceWhite14::extinguish() {
     play(Block::CutScene,
          {{0, Sounds::GREATE},
           {node<Node>("action"), {act::fadeIn(1), act::delay(5), act::fadeOut(1)}},
-          {2, [this] { particles("smoke").resetSystem(); }},
+          {2,
+           [this] {
+               particles("smoke").resetSystem();
+               reveal("action/jet");
+           }},
           {2, Sounds::SPRAY},
           {3, Sounds::SPRAY},
           {4, [this] { particles("fire").stopSystem(); }},
-          {5, [this] { particles("smoke").stopSystem(); }},
+          {5,
+           [this] {
+               particles("smoke").stopSystem();
+               hide("action/jet");
+           }},
           {7.5f,
            [this] {
                consume(Items::Extinguisher);
