@@ -34,12 +34,12 @@ void reloadPictures() {
 } // namespace
 
 Guitarist14::Guitarist14() {
-    count = 0;
-    ItemManager::setChordSource([] { return count; });
+    count() = 0;
+    ItemManager::setChordSource([] { return count(); });
 }
 
 Guitarist14::~Guitarist14() {
-    count = 0;
+    count() = 0;
     reloadPictures();
 }
 
@@ -61,14 +61,14 @@ void Guitarist14::step() {
         run({act::delay(0.1f), act::call([] { playEffect(Sounds::GUITAR_D); }), act::delay(0.1f),
              act::call([] { playEffect(Sounds::GUITAR_A); })});
         run({act::delay(REST_AFTER_CHORD), act::call([this] { action(); })});
-        count = 0;
+        count() = 0;
         showNote(0);
     } else {
-        count = TUNE.at(static_cast<std::size_t>(index_));
-        if (const char* sound = soundOf(count)) {
+        count() = TUNE.at(static_cast<std::size_t>(index_));
+        if (const char* sound = soundOf(count())) {
             playEffect(sound);
         }
-        showNote(count);
+        showNote(count());
     }
     reloadPictures();
     index_ = index_ == LAST ? CHORD : index_ + 1;

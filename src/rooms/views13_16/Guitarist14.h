@@ -8,8 +8,8 @@ class Guitarist14 final : public Screen<Guitarist14, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "Guitarist14.csb";
 
-    /// The note being played, 1 to 3, or 0: what the tuner shows.
-    static inline int count = 0;
+    /// The note being played, 1 to 3, or 0: what the tuner shows. Non-zero only while the close-up is open.
+    static int& count() { return kept("count", Lifetime::Evening, 0); }
 
     Guitarist14();
     ~Guitarist14() override;
