@@ -20,14 +20,6 @@ void Birds14::build() {
     }
     playEffect(Sounds::BIRD_);
     run({act::delay(FIRST_FLIGHT), act::call([this] { action(); })});
-    // A tap sets them all back on the rail, and they leave again in the same order.
-    onTap("touch", [this] {
-        stopAllActions();
-        for (const auto& [bird, perch] : perches_) {
-            this->perch(bird);
-        }
-        run({act::delay(FIRST_FLIGHT), act::call([this] { action(); })});
-    });
 }
 
 Birds14::~Birds14() {

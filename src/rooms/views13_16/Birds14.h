@@ -4,8 +4,8 @@
 
 #include <map>
 
-/// Five birds on the balcony rail, perched as the DVD player's buttons, fly off in the order of its answer. A tap
-/// brings them back for another flight.
+/// Five birds on the balcony rail, perched as the DVD player's buttons, fly off in the order of its answer, at every
+/// opening.
 class Birds14 final : public Screen<Birds14, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "Birds14.csb";
