@@ -1,15 +1,32 @@
 #include "rooms/common/TvBoardDrawer.h"
 
-void TvBoardDrawer::addBay(Drawer drawer, engine::Callback onCompartmentOpens) {
+void TvBoardDrawer::addBay(Drawer drawer, engine::Callback onCompartmentOpens, std::optional<Gate> compartmentGate) {
     addDrawer(std::move(drawer));
-    onTap("touch2", [this, onCompartmentOpens = std::move(onCompartmentOpens)] {
-        if (onCompartmentOpens) {
-            onCompartmentOpens();
+    onCompartmentOpens_ = std::move(onCompartmentOpens);
+    compartmentGate_ = std::move(compartmentGate);
+    onTap("touch2", [this] {
+        if (compartmentGate_ && !compartmentGate_->isUnlocked()) {
+            showNextLayer(compartmentGate_->lock());
+        } else {
+            openCompartment();
         }
-        reveal("open2");
-        hide("touch2");
-        playEffect(Sounds::DOOR_CLOSE_LIGHT);
     });
+}
+
+void TvBoardDrawer::loadLayer() {
+    DrawerSet::loadLayer();
+    if (compartmentGate_ && compartmentGate_->springs()) {
+        after(1, [this] { openCompartment(); });
+    }
+}
+
+void TvBoardDrawer::openCompartment() {
+    if (onCompartmentOpens_) {
+        onCompartmentOpens_();
+    }
+    reveal("open2");
+    hide("touch2");
+    playEffect(compartmentGate_ ? Sounds::DOOR_OPEN_LIGHT : Sounds::DOOR_CLOSE_LIGHT);
 }
 
 // The open drawer hangs over the door.

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/BreakingPot.h"
 
-class Pot13 final : public Screen<Pot13, CloseUp> {
+/// The pot on the TV board up close: the hammer breaks it, and the tong lies in the shards.
+class Pot13 final : public Screen<Pot13, BreakingPot> {
 public:
     static constexpr auto LAYER_NAME = "Pot13.csb";
+
+    Pot13() : Screen({.hammer = Items::EveningHammer, .inside = Items::EveningTongs, .touchStays = true}) {}
 };

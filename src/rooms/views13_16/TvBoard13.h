@@ -2,7 +2,19 @@
 
 #include "scene/CloseUp.h"
 
+/// The evening's TV board: five drawers, and on top the bonsai, the pot, the fry-return, the clock, the wine and
+/// the record player, under the television.
 class TvBoard13 final : public Screen<TvBoard13, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "TvBoard13.csb";
+
+    void loadLayer() override;
+
+private:
+    void build() override;
+    /// Once the DVD plays, the television shows the tablet's buttons in their order, one a second, and goes dark
+    /// for three seconds before it shows them again.
+    void action();
+
+    bool showing_ = false;
 };

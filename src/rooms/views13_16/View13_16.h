@@ -9,4 +9,18 @@ public:
 
     View13_16() : Screen({13, 14, 16, 15}) {}
     bool entersSilently() const override { return true; }
+    void loadLayer() override;
+    void update(float seconds) override;
+
+private:
+    void build() override;
+    void setupFrontObjects();
+    void setupRightObjects();
+    void setupBackObjects();
+    void setupLeftObjects();
+    /// One round of the television's cartoon; it starts the next itself.
+    void playCartoon();
+
+    /// The fan's blades: none, the first picture, the second, and again.
+    int fanPhase_ = 0;
 };

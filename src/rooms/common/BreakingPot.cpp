@@ -1,33 +1,42 @@
-#include "rooms/views09_12/Pot9.h"
+#include "rooms/common/BreakingPot.h"
 
 using namespace engine;
 
-void Pot9::build() {
+void BreakingPot::build() {
     particles("particle").stopSystem();
-    offers(Items::DiscHalf1, "item");
-    accepts(Items::MorningHammer, "touch", [this] { smash(); });
+    offers(setting_.inside, "item");
+    accepts(setting_.hammer, "touch", [this] { smash(); });
     onTap("touch", [this] { knock(); });
 }
 
-void Pot9::loadLayer() {
-    const bool broken = used(Items::MorningHammer);
+void BreakingPot::loadLayer() {
+    const bool broken = isBroken();
     showIf("broken", broken);
     showIf("whole", !broken);
-    showIf("item", broken && !got(Items::DiscHalf1));
+    showIf("item", broken && !got(setting_.inside));
     touchableIf("item", broken);
-    showIf("touch", !broken);
+    if (!setting_.touchStays) {
+        showIf("touch", !broken);
+    }
 }
 
-void Pot9::knock() {
-    if (!node<Node>("broken").isVisible()) {
-        playEffect(Sounds::KNOCK);
+// One knock a second.
+void BreakingPot::knock() {
+    if (node<Node>("broken").isVisible()) {
+        return;
+    }
+    playEffect(Sounds::KNOCK);
+    if (setting_.touchStays) {
+        touchableIf("touch", false);
+        after(1, [this] { touchableIf("touch", true); });
+    } else {
         hide("touch");
         after(1, [this] { reveal("touch"); });
     }
 }
 
-void Pot9::smash() {
-    consume(Items::MorningHammer);
+void BreakingPot::smash() {
+    consume(setting_.hammer);
     opaqueIf("action", true);
     play(Block::CutScene,
          {{node<Node>("action"), {act::delay(1), act::fadeOut(1)}}, {1, [this] {

@@ -1,0 +1,65 @@
+#include "rooms/views13_16/TvBoard13.h"
+
+#include "rooms/views13_16/Bonsai13.h"
+#include "rooms/views13_16/ClockView13.h"
+#include "rooms/views13_16/Drawer13_1.h"
+#include "rooms/views13_16/Drawer13_2.h"
+#include "rooms/views13_16/Drawer13_3.h"
+#include "rooms/views13_16/Drawer13_4.h"
+#include "rooms/views13_16/Drawer13_5.h"
+#include "rooms/views13_16/FryReturn13.h"
+#include "rooms/views13_16/PotView13.h"
+#include "rooms/views13_16/RecordView13.h"
+#include "rooms/views13_16/Tv13.h"
+#include "rooms/views13_16/WineBottles13.h"
+
+#include <Answers.h>
+
+void TvBoard13::build() {
+    opens<Drawer13_1>("drawer_1");
+    opens<Drawer13_2>("drawer_2");
+    opens<Drawer13_3>("drawer_3");
+    opens<Drawer13_4>("drawer_4");
+    opens<Drawer13_5>("drawer_5");
+    opens<Bonsai13>("bonsai_touch");
+    opens<PotView13>("pot");
+    opens<FryReturn13>("fry_touch");
+    opens<WineBottles13>("bottle");
+    opens<ClockView13>("clock_touch");
+    opens<RecordView13>("record");
+    opens<Tv13>("tv");
+}
+
+void TvBoard13::loadLayer() {
+    const bool broken = used(Items::EveningHammer);
+    showIf("broken", broken);
+    showIf("whole", !broken);
+    const bool cut = used(Items::EveningScissors);
+    showIf("bonsai", !cut);
+    showIf("noBonsai", cut);
+    showIf("riceScoop", cut && !got(Items::EveningRiceScoop));
+    showIf("fry", !got(Items::EveningSpatula));
+    showIf("clock", done(Conditions::ClockUnlocked));
+    showIf("shuriken", done(Conditions::ClockUnlocked) && !got(Items::Shuriken));
+    showIf("disc", used(Items::EveningDisc));
+    if (used(Items::EveningDvd) && !showing_) {
+        showing_ = true;
+        action();
+    }
+}
+
+void TvBoard13::action() {
+    float at = 1;
+    for (const int picture : Answers::BedTabletDisp15) {
+        after(at++, [this, picture] {
+            showIf("tv1", picture == 1);
+            showIf("tv2", picture == 2);
+            hide("black");
+        });
+    }
+    after(6, [this] {
+        reveal("black");
+        hide("tv1");
+    });
+    node("tv").after(8, [this] { action(); });
+}

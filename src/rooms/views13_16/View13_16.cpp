@@ -1,0 +1,133 @@
+#include "rooms/views13_16/View13_16.h"
+
+#include "core/GameManager.h"
+#include "rooms/views13_16/Balcony14.h"
+#include "rooms/views13_16/Bed15.h"
+#include "rooms/views13_16/Corridor15.h"
+#include "rooms/views13_16/DogDish16.h"
+#include "rooms/views13_16/Fan13.h"
+#include "rooms/views13_16/FireplaceView14.h"
+#include "rooms/views13_16/Minibar15.h"
+#include "rooms/views13_16/OnsenView16.h"
+#include "rooms/views13_16/RabbitView14.h"
+#include "rooms/views13_16/Sofa13.h"
+#include "rooms/views13_16/Table13.h"
+#include "rooms/views13_16/Table15.h"
+#include "rooms/views13_16/TableChair13.h"
+#include "rooms/views13_16/TvBoard13.h"
+#include "rooms/views13_16/Washbasin16.h"
+#include <Answers.h>
+
+using namespace engine;
+
+namespace {
+// The cartoon shows one button of the bed's tablet a second, then the empty screen, and starts again.
+constexpr float CARTOON_LENGTH = 8;
+constexpr auto& CARTOON = Answers::BedTabletDisp15;
+} // namespace
+
+void View13_16::build() {
+    setupFrontObjects();
+    setupRightObjects();
+    setupBackObjects();
+    setupLeftObjects();
+    scheduleUpdate(0.1f);
+}
+
+void View13_16::setupFrontObjects() {
+    opens<Fan13>("front/fan");
+    opens<TableChair13>("front/chair");
+    opens<Sofa13>("front/sofa");
+    opens<TvBoard13>("front/tvBoard");
+    opens<Table13>("front/table");
+}
+
+void View13_16::setupRightObjects() {
+    opens<FireplaceView14>("right/fireplace");
+    opens<Balcony14>("right/balcony");
+    opens<RabbitView14>("right/rabbit");
+}
+
+void View13_16::setupBackObjects() {
+    opens<OnsenView16>("back/onsen");
+    opens<Washbasin16>("back/washbasin");
+    opens<DogDish16>("back/dish");
+}
+
+void View13_16::setupLeftObjects() {
+    opens<Table15>("left/table");
+    opens<Bed15>("left/bed");
+    opens<Minibar15>("left/minibar");
+    opens<Corridor15>("left/coriddor");
+}
+
+void View13_16::loadLayer() {
+    const bool clockSet = done(Conditions::ClockUnlocked);
+    const bool tableRevealed = done(Conditions::EveningTabletUnlocked);
+    const bool fanStopped = done(Conditions::EveningFanStopped);
+    // Each picture that a change replaces goes when its successor comes.
+    showIf("front/pot", !used(Items::EveningHammer));
+    showIf("front/broken", used(Items::EveningHammer));
+    showIf("front/clock_down", clockSet);
+    showIf("front/corkScrew", tableRevealed && !got(Items::EveningCorkscrew));
+    showIf("front/tangle", !used(Items::EveningScissors));
+    showIf("front/bonsai", used(Items::EveningScissors));
+    showIf("front/fry", !got(Items::EveningSpatula));
+    showIf("front/ice", !used(Items::EveningTongs));
+    showIf("front/chopstick", fanStopped && !got(Items::EveningChopsticks));
+    showIf("front/paper", tableRevealed);
+    showIf("front/shuriken", clockSet && !got(Items::Shuriken));
+    showIf("front/chair", fanStopped);
+
+    showIf("right/empty", !used(Items::Carrot));
+    showIf("right/fire", !used(Items::Extinguisher));
+
+    const bool dinerLeft = done(Conditions::DinerLeft);
+    showIf("left/shoose", dinerLeft);
+    showIf("left/obj", used(Items::EveningRemote) && !got(Items::Bonus2));
+    showIf("left/man", dinerLeft);
+    const bool kettleOnHeater = GameManager::getInstance()->isKettleOnHeater;
+    showIf("left/empty", !kettleOnHeater);
+    showIf("left/kettle", kettleOnHeater);
+    showIf("left/book", used(Items::BookStand));
+    showIf("left/paper_empty", !done(Conditions::EveningCallMade));
+
+    showIf("back/obj", !got(Items::Bonus10));
+    showIf("back/meat", !got(Items::EveningMeat));
+    showIf("back/kettle", !got(Items::EmptyKettle));
+    showIf("back/dog", used(Items::Bone));
+    showIf("back/diver", !used(Items::GasCanister));
+    showIf("back/bone", used(Items::Bone));
+    showIf("back/empty_bowl", got(Items::EveningSpatula));
+
+    // The delay on "tv1" lasts a round, so a return to the room while it runs starts no second one.
+    if (used(Items::EveningDvd) && !node("front/tv1").hasActions()) {
+        playCartoon();
+    }
+}
+
+void View13_16::update(float /*seconds*/) {
+    showIf("front/fan1", fanPhase_ == 1);
+    showIf("front/fan2", fanPhase_ == 2);
+    fanPhase_ = (fanPhase_ + 1) % 3;
+    if (done(Conditions::EveningFanStopped)) {
+        hide("front/fan1");
+        hide("front/fan2");
+        unscheduleUpdate();
+    }
+}
+
+void View13_16::playCartoon() {
+    for (std::size_t step = 0; step < CARTOON.size(); ++step) {
+        after(static_cast<float>(step + 1), [this, button = CARTOON.at(step)] {
+            for (int picture = 1; picture <= 3; ++picture) {
+                showIf(numbered("front/tv", picture), picture == button);
+            }
+        });
+    }
+    after(static_cast<float>(CARTOON.size() + 1), [this] {
+        reveal("front/tv3");
+        hide("front/tv1");
+    });
+    node("front/tv1").run({act::delay(CARTOON_LENGTH), act::call([this] { playCartoon(); })});
+}
