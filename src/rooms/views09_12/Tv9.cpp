@@ -9,7 +9,6 @@
 #include "rooms/views09_12/TvNumber9_2.h"
 #include "rooms/views09_12/TvNumber9_3.h"
 #include "rooms/views09_12/TvNumber9_4.h"
-#include "scene/GameScene.h"
 
 using namespace engine;
 
@@ -18,12 +17,7 @@ constexpr int PICTURE_COUNT = 4;
 } // namespace
 
 void Tv9::build() {
-    // The drawer below takes the television's place, so that backing out of it returns to the board. The engine
-    // keeps this close-up alive until the tap's callback has returned.
-    onTap("drawer", [] {
-        GameScene::current()->removeObjectLayer();
-        push<TvBoard9_3>();
-    });
+    givesWayTo<TvBoard9_3>("drawer");
     opens<TvNumber9_1>("touch_1");
     opens<TvNumber9_2>("touch_2");
     opens<TvNumber9_3>("touch_3");
@@ -43,9 +37,7 @@ void Tv9::loadLayer() {
     for (int number = 1; number <= PICTURE_COUNT; ++number) {
         showIf(numbered("touch_", number), inserted);
     }
-    // Also when the game stopped between the disc going in and the television coming back.
-    if (inserted && !switchedOn) {
-        complete(Conditions::MorningDvdPlayed);
+    if (comesOn(Items::Dvd, Conditions::MorningDvdPlayed)) {
         animate("display", {act::delay(2), act::scaleTo(0.1f, display.scale(), 1)});
     }
 }

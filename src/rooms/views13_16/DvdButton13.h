@@ -1,8 +1,16 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/SequenceLock.h"
 
-class DvdButton13 final : public Screen<DvdButton13, CloseUp> {
+/// The DVD player's five buttons, pressed in the order in which the birds of wall 14 fly off their perches.
+class DvdButton13 final : public Screen<DvdButton13, SequenceLock> {
 public:
     static constexpr auto LAYER_NAME = "DvdButton13.csb";
+    static constexpr auto CORRECT_ARRAY = Answers::DvdButton13;
+    static constexpr int BUTTON_COUNT = 5;
+
+    DvdButton13() : Screen(Conditions::DvdPlayerUnlocked, CORRECT_ARRAY, BUTTON_COUNT, "button_") {}
+
+private:
+    void onPressed(int number) override;
 };

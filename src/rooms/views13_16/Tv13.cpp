@@ -1,0 +1,71 @@
+#include "rooms/views13_16/Tv13.h"
+
+#include "rooms/views13_16/Drawer13_3.h"
+#include "rooms/views13_16/DvdPlayer13.h"
+#include "rooms/views13_16/FryReturn13.h"
+#include "rooms/views13_16/WineBottles13.h"
+
+#include <Answers.h>
+
+using namespace engine;
+
+namespace {
+constexpr auto& CARTOON = Answers::BedTabletDisp15;
+constexpr float ROUND_TIME = 8;
+constexpr float OPENING_TIME = 0.2f;
+/// "black" lies over both pictures.
+constexpr float DARK_AT = CARTOON.size() + 1;
+} // namespace
+
+void Tv13::build() {
+    givesWayTo<Drawer13_3>("drawer");
+    opens<FryReturn13>("touch");
+    opens<DvdPlayer13>("dvd");
+    opens<WineBottles13>("bottle");
+}
+
+void Tv13::loadLayer() {
+    const bool on = done(Conditions::EveningTvStarted);
+    Widget& screen = node("tv1");
+    screen.setScale(screen.scale(), on ? 1 : 0);
+    showIf("black", !on);
+    showIf("dvd", !used(Items::EveningDvd));
+    if (on) {
+        int& shown = shownLast;
+        if (++shown == static_cast<int>(CARTOON.size())) {
+            shown = -1;
+            reveal("black");
+            hide("tv1");
+            hide("tv2");
+        } else {
+            draw(CARTOON[shown]);
+        }
+        if (!screen.hasActions()) {
+            after(0.5f, [this] { action(); });
+        }
+    }
+    if (comesOn(Items::EveningDvd, Conditions::EveningTvStarted)) {
+        after(1, [this] { action(); });
+    }
+}
+
+void Tv13::draw(int button) {
+    showIf("tv1", button == 1);
+    showIf("tv2", button == 2);
+    hide("black");
+}
+
+void Tv13::action() {
+    Widget& screen = node("tv1");
+    reveal("black");
+    reveal("tv1");
+    screen.run(act::scaleTo(OPENING_TIME, 1, 1));
+    for (std::size_t index = 0; index < CARTOON.size(); ++index) {
+        after(static_cast<float>(index + 1), [this, button = CARTOON[index]] { draw(button); });
+    }
+    after(DARK_AT, [this, &screen] {
+        reveal("black");
+        screen.run(act::scaleTo(OPENING_TIME, 1, 0));
+    });
+    screen.run({act::delay(ROUND_TIME), act::call([this] { action(); })});
+}
