@@ -7,7 +7,6 @@ class MiniBarRight15 final : public Screen<MiniBarRight15, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "MiniBarRight15.csb";
 
-    void fitStrips() override { adjusumentBarSize("MinibarRight15"); }
     void loadLayer() override;
 
 private:
