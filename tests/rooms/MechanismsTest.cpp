@@ -32,6 +32,9 @@ TEST_F(Mechanisms, TheLayoutsMarkWhatTheMechanismsWereMadeWith) {
     for (const char* layout : {"BedLeftDrawer3.csb", "BedRightDrawer3.csb"}) {
         drawer(layout, "open", 0.913f, 1.0407f);
     }
+    for (const char* layout : {"BedLeft15.csb", "BedRight15.csb"}) {
+        drawer(layout, "open", 0.9157f, 1.0f);
+    }
     for (const char* layout : {"WashbasinLeft4.csb", "WashbasinRight4.csb"}) {
         drawer(layout, "open", 0.9188f, 1.08f);
     }

@@ -8,7 +8,11 @@ constexpr float SLIDE_TIME = 0.2f;
 
 void DrawerSet::addDrawer(Drawer drawer) {
     if (drawer.item != Items::None) {
-        offers(drawer.item, spotOf(drawer));
+        if (drawer.bonus) {
+            setBonusGameItem(drawer.item, node(spotOf(drawer)));
+        } else {
+            offers(drawer.item, spotOf(drawer));
+        }
         touchableIf(spotOf(drawer), false);
         hide(spotOf(drawer));
     }

@@ -20,6 +20,8 @@ protected:
         engine::Callback lookInside;
         /// The item can still be taken where it lies once the drawer is shut, as through a door left ajar.
         bool spotStaysWhenShut = false;
+        /// The item is one of the collectibles, found only once the game has been cleared.
+        bool bonus = false;
     };
 
     explicit DrawerSet(const char* sound = Sounds::DRAWER_OPEN, float volume = 0.4f) : sound_(sound), volume_(volume) {}

@@ -14,8 +14,10 @@ std::string Telephone::symbolOf(int key) {
     return {SYMBOLS.at(static_cast<std::size_t>(key))};
 }
 
-Telephone::Telephone(Conditions called, std::span<const int> number, std::size_t displayKeys, Sentences words)
-    : SequenceLock(called, number, KEY_COUNT), displayKeys_(displayKeys), words_(words) {
+Telephone::Telephone(Conditions called, std::span<const int> number, std::size_t displayKeys, Sentences words,
+                     bool pausesAtQuestions)
+    : SequenceLock(called, number, KEY_COUNT), displayKeys_(displayKeys), words_(words),
+      pausesAtQuestions_(pausesAtQuestions) {
     std::ranges::fill(recentPresses, NO_KEY);
 }
 
@@ -54,7 +56,7 @@ void Telephone::action() {
     for (const float delay : {0.5f, 2.5f}) {
         SoundManager::getInstance()->soundEffect(Sounds::PHONE_ONE_CALL, 1, delay);
     }
-    message_.emplace(front(), words_).play(4, [this] { closePhone(); });
+    message_.emplace(front(), words_, pausesAtQuestions_).play(4, [this] { closePhone(); });
 }
 
 void Telephone::closePhone() {

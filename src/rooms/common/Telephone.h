@@ -14,7 +14,8 @@ public:
 
 protected:
     /// A key that finds `displayKeys` on the display hangs up.
-    Telephone(Conditions called, std::span<const int> number, std::size_t displayKeys, Sentences words);
+    Telephone(Conditions called, std::span<const int> number, std::size_t displayKeys, Sentences words,
+              bool pausesAtQuestions = false);
 
     /// Runs in the dark that follows the call. What it starts has to end the cut-scene.
     virtual void afterCall() = 0;
@@ -30,5 +31,6 @@ private:
 
     std::size_t displayKeys_;
     Sentences words_;
+    bool pausesAtQuestions_;
     std::optional<TypedMessage> message_;
 };

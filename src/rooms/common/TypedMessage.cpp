@@ -8,9 +8,9 @@
 
 using namespace engine;
 
-TypedMessage::TypedMessage(Node& view, Sentences words)
+TypedMessage::TypedMessage(Node& view, Sentences words, bool pausesAtQuestions)
     : frame_(view.child<Widget>("frame")), triangle_(frame_.child("sankaku")), text_(view.child<Text>("message")),
-      messagePieces_(Ombrik::Common::splitString(sentence(words), "|")) {
+      messagePieces_(Ombrik::Common::splitString(sentence(words), "|")), pausesAtQuestions_(pausesAtQuestions) {
     text_.setFont(SentenceManager::getInstance()->getFontName());
     // Until the close-up that the call leads to shows the bars again.
     Timeline().play(frame_, Block::Bars, Timeline::OPEN);
@@ -54,7 +54,7 @@ void TypedMessage::showMessage() {
 void TypedMessage::typePiece() {
     const std::string& piece = messagePieces_.at(pieceIndex_++);
     text_.setText(text_.text() + piece);
-    const bool fullStop = piece == "." || piece == "。";
+    const bool fullStop = piece == "." || piece == "。" || (pausesAtQuestions_ && (piece == "?" || piece == "？"));
     if (fullStop) {
         SoundManager::getInstance()->stopEffect(Sounds::PHONE_TALK);
     }

@@ -8,8 +8,8 @@
 /// Its steps run on those nodes, so it has to live as long as the close-up that holds them.
 class TypedMessage {
 public:
-    /// Takes the bars and the swipes away at once.
-    TypedMessage(engine::Node& view, Sentences words);
+    /// Takes the bars and the swipes away at once. A voice that asks also waits after each question mark.
+    TypedMessage(engine::Node& view, Sentences words, bool pausesAtQuestions = false);
 
     /// Pops the frame up after the delay. Input is blocked from the last piece on, and `onEnd` has to see to its
     /// return.
@@ -27,6 +27,7 @@ private:
     engine::Text& text_;
     std::vector<std::string> messagePieces_;
     std::size_t pieceIndex_ = 0;
+    bool pausesAtQuestions_;
     /// No step is pending while this is set, so the tap that clears it cannot start a second chain.
     bool pieceWaiting_ = false;
     engine::Callback onEnd_;

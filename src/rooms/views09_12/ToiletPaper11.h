@@ -1,15 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/PaperSheets.h"
 
-/// The stand of spare rolls: three sheets hang over the hammer, and hang there again at every visit.
-class ToiletPaper11 final : public Screen<ToiletPaper11, CloseUp> {
+/// The stand of spare rolls: three sheets hang over the hammer.
+class ToiletPaper11 final : public Screen<ToiletPaper11, PaperSheets> {
 public:
     static constexpr auto LAYER_NAME = "ToiletPaper11.csb";
 
-private:
-    void build() override;
-    void pull();
-
-    int pulled_ = 0;
+    ToiletPaper11() : Screen(Items::MorningHammer) {}
 };

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/DrawerSet.h"
 
-class BedLeft15 final : public Screen<BedLeft15, CloseUp> {
+/// The bedside table with the telephone; a collectible lies in its locked drawer.
+class BedLeft15 final : public Screen<BedLeft15, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "BedLeft15.csb";
+
+private:
+    void build() override;
 };

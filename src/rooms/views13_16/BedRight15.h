@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/DrawerSet.h"
 
-class BedRight15 final : public Screen<BedRight15, CloseUp> {
+/// The bedside table with the tablet. Its drawer has no lock, and holds a laundry tag.
+class BedRight15 final : public Screen<BedRight15, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "BedRight15.csb";
+
+private:
+    void build() override;
 };

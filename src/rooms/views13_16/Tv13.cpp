@@ -1,5 +1,6 @@
 #include "rooms/views13_16/Tv13.h"
 
+#include "rooms/views13_16/Cartoon.h"
 #include "rooms/views13_16/Drawer13_3.h"
 #include "rooms/views13_16/DvdPlayer13.h"
 #include "rooms/views13_16/FryReturn13.h"
@@ -11,10 +12,7 @@ using namespace engine;
 
 namespace {
 constexpr auto& CARTOON = Answers::BedTabletDisp15;
-constexpr float ROUND_TIME = 8;
 constexpr float OPENING_TIME = 0.2f;
-/// "black" lies over both pictures.
-constexpr float DARK_AT = CARTOON.size() + 1;
 } // namespace
 
 void Tv13::build() {
@@ -57,15 +55,19 @@ void Tv13::draw(int button) {
 
 void Tv13::action() {
     Widget& screen = node("tv1");
-    reveal("black");
-    reveal("tv1");
-    screen.run(act::scaleTo(OPENING_TIME, 1, 1));
-    for (std::size_t index = 0; index < CARTOON.size(); ++index) {
-        after(static_cast<float>(index + 1), [this, button = CARTOON[index]] { draw(button); });
-    }
-    after(DARK_AT, [this, &screen] {
-        reveal("black");
-        screen.run(act::scaleTo(OPENING_TIME, 1, 0));
-    });
-    screen.run({act::delay(ROUND_TIME), act::call([this] { action(); })});
+    cartoon::play(
+        screen,
+        [this, &screen](int button) {
+            if (button == 0) {
+                reveal("black");
+                screen.run(act::scaleTo(OPENING_TIME, 1, 0));
+            } else {
+                draw(button);
+            }
+        },
+        [this, &screen] {
+            reveal("black");
+            reveal("tv1");
+            screen.run(act::scaleTo(OPENING_TIME, 1, 1));
+        });
 }

@@ -1,6 +1,7 @@
 #include "rooms/views13_16/TvBoard13.h"
 
 #include "rooms/views13_16/Bonsai13.h"
+#include "rooms/views13_16/Cartoon.h"
 #include "rooms/views13_16/ClockView13.h"
 #include "rooms/views13_16/Drawer13_1.h"
 #include "rooms/views13_16/Drawer13_2.h"
@@ -12,8 +13,6 @@
 #include "rooms/views13_16/RecordView13.h"
 #include "rooms/views13_16/Tv13.h"
 #include "rooms/views13_16/WineBottles13.h"
-
-#include <Answers.h>
 
 void TvBoard13::build() {
     opens<Drawer13_1>("drawer_1");
@@ -49,17 +48,9 @@ void TvBoard13::loadLayer() {
 }
 
 void TvBoard13::action() {
-    float at = 1;
-    for (const int picture : Answers::BedTabletDisp15) {
-        after(at++, [this, picture] {
-            showIf("tv1", picture == 1);
-            showIf("tv2", picture == 2);
-            hide("black");
-        });
-    }
-    after(6, [this] {
-        reveal("black");
-        hide("tv1");
+    cartoon::play(node("tv"), [this](int button) {
+        showIf("tv1", button == 1);
+        showIf("tv2", button == 2);
+        showIf("black", button == 0);
     });
-    node("tv").after(8, [this] { action(); });
 }

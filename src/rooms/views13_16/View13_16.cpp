@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "rooms/views13_16/Balcony14.h"
 #include "rooms/views13_16/Bed15.h"
+#include "rooms/views13_16/Cartoon.h"
 #include "rooms/views13_16/Corridor15.h"
 #include "rooms/views13_16/DogDish16.h"
 #include "rooms/views13_16/Fan13.h"
@@ -16,15 +17,8 @@
 #include "rooms/views13_16/TableChair13.h"
 #include "rooms/views13_16/TvBoard13.h"
 #include "rooms/views13_16/Washbasin16.h"
-#include <Answers.h>
 
 using namespace engine;
-
-namespace {
-// The cartoon shows one button of the bed's tablet a second, then the empty screen, and starts again.
-constexpr float CARTOON_LENGTH = 8;
-constexpr auto& CARTOON = Answers::BedTabletDisp15;
-} // namespace
 
 void View13_16::build() {
     setupFrontObjects();
@@ -118,16 +112,10 @@ void View13_16::update(float /*seconds*/) {
 }
 
 void View13_16::playCartoon() {
-    for (std::size_t step = 0; step < CARTOON.size(); ++step) {
-        after(static_cast<float>(step + 1), [this, button = CARTOON.at(step)] {
-            for (int picture = 1; picture <= 3; ++picture) {
-                showIf(numbered("front/tv", picture), picture == button);
-            }
-        });
-    }
-    after(static_cast<float>(CARTOON.size() + 1), [this] {
-        reveal("front/tv3");
-        hide("front/tv1");
+    // The empty screen is the room's dark one.
+    cartoon::play(node("front/tv1"), [this](int button) {
+        for (int picture = 1; picture <= 3; ++picture) {
+            showIf(numbered("front/tv", picture), picture == (button == 0 ? 3 : button));
+        }
     });
-    node("front/tv1").run({act::delay(CARTOON_LENGTH), act::call([this] { playCartoon(); })});
 }
