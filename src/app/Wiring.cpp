@@ -14,6 +14,7 @@
 #include "items/HintViewLayer.h"
 #include "items/ItemListLayer.h"
 #include "rooms/views01_04/Aircon3.h"
+#include "rooms/views13_16/Aircon15.h"
 #include "scene/GameScene.h"
 #include "scene/ScriptChooser.h"
 
@@ -33,6 +34,7 @@ engine::Ref<GameScene> playScene() {
 
 void wireGame() {
     CutIns::nightAircon = &Aircon3::create;
+    CutIns::eveningAircon = &Aircon15::create;
     ProgressManager::setEvening(eveningIds());
     SoundManager::setStageMusic(stageMusic(chapters()));
     SentenceManager::setScriptChooser(&showScriptChooser);

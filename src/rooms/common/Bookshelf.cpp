@@ -10,7 +10,10 @@ constexpr float HALF_SPINE = 35;
 } // namespace
 
 Bookshelf::Bookshelf(Conditions sorted, const char* prefix, int count, Positions& saved)
-    : sorted_(sorted), prefix_(prefix), count_(count), saved_(saved) {}
+    : sorted_(sorted), prefix_(prefix), count_(count), saved_(&saved), grip_{HALF_SPINE, 0} {}
+
+Bookshelf::Bookshelf(const char* prefix, int count, Vec2 grip)
+    : prefix_(prefix), count_(count), saved_(nullptr), grip_(grip) {}
 
 bool Bookshelf::isOverlapGreaterThanThreshold(const Rect& a, const Rect& b, float threshold) {
     const Rect overlap = a.intersection(b);
@@ -22,19 +25,21 @@ void Bookshelf::build() {
         books_.push_back(&node(numbered(prefix_, number)));
     }
     layoutPositions_ = arrangement();
-    if (done(sorted_)) {
+    if (sorted_ && done(*sorted_)) {
         return;
     }
     // A new game keeps the order of the last, which may be the sorted one: that would look solved and be no puzzle.
-    if (saved_.empty() || (saved_ == layoutPositions_ && !maySortUnsolved())) {
-        saved_ = layoutPositions_;
-        for (std::size_t left = saved_.size(); left > 1; --left) {
-            std::swap(saved_[left - 1], saved_[director().random() % left]);
+    if (saved_ && (saved_->empty() || (*saved_ == layoutPositions_ && !maySortUnsolved()))) {
+        *saved_ = layoutPositions_;
+        for (std::size_t left = saved_->size(); left > 1; --left) {
+            std::swap((*saved_)[left - 1], (*saved_)[director().random() % left]);
         }
     }
     for (std::size_t index = 0; index < books_.size(); ++index) {
         Widget& book = *books_[index];
-        book.setPosition(saved_[index]);
+        if (saved_) {
+            book.setPosition((*saved_)[index]);
+        }
         book.setTouchEnabled(true);
         book.onTouch([this, &book](TouchPhase phase, const Touch& touch) {
             if (phase == TouchPhase::Began) {
@@ -70,7 +75,7 @@ void Bookshelf::lift(Widget& book) {
 
 // The book stands on the finger, which leaves its spine in view.
 void Bookshelf::carry(Widget& book, Vec2 finger) {
-    book.setPosition(finger - Vec2{HALF_SPINE, 0});
+    book.setPosition(finger - grip_);
     for (Widget* other : books_) {
         if (other != &book && isOverlapGreaterThanThreshold(book.boundingBox(), other->boundingBox(), SWAP_OVERLAP)) {
             other->setPosition(std::exchange(slot_, other->position()));
@@ -84,7 +89,9 @@ void Bookshelf::putDown(Widget& book) {
     book.setLocalZ(1);
     book.setScale(1);
     book.setPosition(slot_);
-    saved_ = arrangement();
+    if (saved_) {
+        *saved_ = arrangement();
+    }
     swipeHold_.reset();
     if (areBooksInOrder()) {
         close();
@@ -92,7 +99,9 @@ void Bookshelf::putDown(Widget& book) {
 }
 
 void Bookshelf::close() {
-    complete(sorted_);
+    if (sorted_) {
+        complete(*sorted_);
+    }
     play(Block::CutScene, {{1, [this] { open(); }}});
 }
 

@@ -14,6 +14,9 @@ public:
 protected:
     /// The books are named by the prefix and 1 to `count`. `saved` keeps their order between visits.
     Bookshelf(Conditions sorted, const char* prefix, int count, Positions& saved);
+    /// Things that start as the layout has them at every visit: nothing is kept or recorded. The finger holds each
+    /// at `grip` from its anchor.
+    Bookshelf(const char* prefix, int count, engine::Vec2 grip);
     void build() override;
 
     virtual bool areBooksInOrder() const;
@@ -30,10 +33,11 @@ private:
     void carry(engine::Widget& book, engine::Vec2 finger);
     void putDown(engine::Widget& book);
 
-    Conditions sorted_;
+    std::optional<Conditions> sorted_;
     const char* prefix_;
     int count_;
-    Positions& saved_;
+    Positions* saved_;
+    engine::Vec2 grip_;
     std::vector<engine::Widget*> books_;
     Positions layoutPositions_;
     /// The free place, to which the carried book returns.

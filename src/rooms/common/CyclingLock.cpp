@@ -16,7 +16,7 @@ void CyclingLock::setupButton(Widget& button, int index) {
             const int last = isLastFree() ? setting_.last : setting_.last - 1;
             state = state >= last ? setting_.wrapTo : state + 1;
             showState(button, index, state);
-            playEffect(inputSound());
+            playEffect(stepSound(state));
         }
     });
 }

@@ -39,6 +39,8 @@ protected:
     void resetInput();
     /// Heard at each step of a button.
     virtual const char* inputSound() const { return Sounds::VANITY_BTN; }
+    /// Heard as a button reaches the state; a lock whose states sound apart says so here.
+    virtual const char* stepSound(int /*state*/) const { return inputSound(); }
     /// Whether the story has freed the last state yet. Until then a button wraps one state earlier, and a button left
     /// on the last state from before goes back at its next tap.
     virtual bool isLastFree() const { return true; }

@@ -1,0 +1,64 @@
+#include "rooms/views13_16/Door15.h"
+
+#include "core/SceneManager.h"
+#include "rooms/views13_16/DoorKnob15.h"
+#include "scene/GameScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float WALK_FADE = 0.5f;
+constexpr float ROOM_AFTER_POP = 0.1f;
+
+/// Stands for the dining room of the evening until it is built: its view at dusk, which Back leaves.
+class DiningRoomToCome final : public ObjectLayer {
+public:
+    DiningRoomToCome() {
+        ImageView& picture = addChild(make<ImageView>("backdrop_evening.jpg"));
+        picture.setAnchor({0, 0});
+        picture.setSize({640, 1385});
+        picture.setPosition({0, -PICTURE_Y});
+    }
+};
+
+} // namespace
+
+void Door15::build() {
+    onTap("touch", [this] { tapDoor(); });
+}
+
+// The card reader leaves with the key used, and the door notices it here.
+void Door15::loadLayer() {
+    if (used(Items::EveningCardKey) && !done(Conditions::EveningDoorUnlocked)) {
+        complete(Conditions::EveningDoorUnlocked);
+        after(2, [this] {
+            animate("open", act::fadeIn(2));
+            playEffect(Sounds::DOOR_OPEN_OLD);
+        });
+    }
+}
+
+void Door15::tapDoor() {
+    Node& open = node<Node>("open");
+    if (done(Conditions::EveningDoorUnlocked) && open.opacity() == 0) {
+        playEffect(Sounds::DOOR_OPEN);
+        open.setOpacity(255);
+    } else if (open.opacity() == 255) {
+        walkThrough();
+    } else {
+        push<DoorKnob15>();
+    }
+}
+
+// The rooms take turns as one more layer over this one: the door and the corridor go, and the dining room comes.
+void Door15::walkThrough() {
+    playEffect(Sounds::WALK);
+    SceneManager::getInstance()->fade(
+        [] {
+            GameScene* scene = GameScene::current();
+            scene->removeObjectLayer(2);
+            scene->after(ROOM_AFTER_POP, [] { GameScene::current()->addObjectLayer(make<DiningRoomToCome>()); });
+        },
+        WALK_FADE);
+}
