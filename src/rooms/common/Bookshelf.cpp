@@ -26,7 +26,7 @@ void Bookshelf::build() {
         return;
     }
     // A new game keeps the order of the last, which may be the sorted one: that would look solved and be no puzzle.
-    if (saved_.empty() || saved_ == layoutPositions_) {
+    if (saved_.empty() || (saved_ == layoutPositions_ && !maySortUnsolved())) {
         saved_ = layoutPositions_;
         for (std::size_t left = saved_.size(); left > 1; --left) {
             std::swap(saved_[left - 1], saved_[director().random() % left]);

@@ -17,6 +17,9 @@ protected:
     void build() override;
 
     virtual bool areBooksInOrder() const;
+    /// Whether the books may stand in order while the shelf is not solved, as where the solve needs more than the
+    /// order: then a sorted order is kept rather than dealt anew.
+    virtual bool maySortUnsolved() const { return false; }
     /// Ends the puzzle, and opens after a second.
     virtual void close();
     virtual void open();

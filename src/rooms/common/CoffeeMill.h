@@ -3,18 +3,25 @@
 #include "scene/CloseUp.h"
 
 /// A coffee mill that lacks its handle. The handle fits once on "touch" and shows as "lever"; from then on "touch"
-/// opens the crank's close-up.
+/// opens the crank's close-up. A mill that wants a filling as well takes it on "touch" too, shows it as "powder", and
+/// opens the crank only once it holds both, whichever came last.
 class CoffeeMill : public CloseUp {
 public:
     void loadLayer() override;
 
 protected:
-    CoffeeMill(Items handle, void (*openCrank)()) : handle_(handle), openCrank_(openCrank) {}
+    CoffeeMill(Items handle, void (*openCrank)(), std::optional<Items> filling = {})
+        : handle_(handle), filling_(filling), openCrank_(openCrank) {}
     void build() override;
 
 private:
     void fitHandle();
+    void fill();
+    bool isReady() const;
+    /// Opens the crank once the picture has faded in, if the mill is ready by then.
+    void putIn(std::string_view picture);
 
     Items handle_;
+    std::optional<Items> filling_;
     void (*openCrank_)();
 };

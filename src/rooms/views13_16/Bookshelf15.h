@@ -1,8 +1,21 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/Bookshelf.h"
 
-class Bookshelf15 final : public Screen<Bookshelf15, CloseUp> {
+/// Seven books on the shelf over the mini-bar, in the order that the mirrored paper shows. Sorted while the paper is
+/// held, they open a compartment with the DVD.
+class Bookshelf15 final : public BookshelfOf<Bookshelf15> {
 public:
     static constexpr auto LAYER_NAME = "Bookshelf15.csb";
+
+    Bookshelf15() : BookshelfOf(Conditions::EveningBooksSorted, "book_", 7) {}
+    void loadLayer() override;
+
+private:
+    void build() override;
+    bool areBooksInOrder() const override { return Bookshelf::areBooksInOrder() && got(Items::Paper); }
+    /// The books can be sorted before the paper is got.
+    bool maySortUnsolved() const override { return true; }
+    void close() override;
+    void open() override;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CoffeeMill.h"
+#include "rooms/views13_16/CoffieMillLever15.h"
 
-class CoffieMill15 final : public Screen<CoffieMill15, CloseUp> {
+/// The coffee mill on the mini-bar, which lacks its handle and its beans this time.
+class CoffieMill15 final : public Screen<CoffieMill15, CoffeeMill> {
 public:
     static constexpr auto LAYER_NAME = "CoffieMill15.csb";
+
+    CoffieMill15() : Screen(Items::EveningLever, &push<CoffieMillLever15>, Items::CoffeeBeans) {}
 };

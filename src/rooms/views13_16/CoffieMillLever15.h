@@ -1,8 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/Crank.h"
 
-class CoffieMillLever15 final : public Screen<CoffieMillLever15, CloseUp> {
+/// The ground coffee fills the mill's drawer as the crank winds it out.
+class CoffieMillLever15 final : public Screen<CoffieMillLever15, Crank> {
 public:
     static constexpr auto LAYER_NAME = "CoffieMillLever15.csb";
+
+    CoffieMillLever15() : Screen(Items::GroundCoffee) {}
 };

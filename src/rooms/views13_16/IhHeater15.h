@@ -2,7 +2,18 @@
 
 #include "scene/CloseUp.h"
 
+/// The heater on the mini-bar. The filled kettle boils on it at once; the empty one can only be stood there and taken
+/// back.
 class IhHeater15 final : public Screen<IhHeater15, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "IhHeater15.csb";
+
+    /// Whether a kettle stands on the heater, empty or boiling.
+    static bool showsKettle();
+    void loadLayer() override;
+
+private:
+    void build() override;
+    void putOn(Items kettle);
+    void takeOff();
 };

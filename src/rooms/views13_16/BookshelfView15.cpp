@@ -1,0 +1,24 @@
+#include "rooms/views13_16/BookshelfView15.h"
+
+#include "rooms/views13_16/Bookshelf15.h"
+
+using namespace engine;
+
+void BookshelfView15::build() {
+    accepts(Items::BookStand, "touch", [this] { standUp(); });
+    onTap("touch", [] {
+        if (used(Items::BookStand)) {
+            push<Bookshelf15>();
+        }
+    });
+}
+
+void BookshelfView15::loadLayer() {
+    opaqueIf("book", !used(Items::BookStand));
+}
+
+void BookshelfView15::standUp() {
+    consume(Items::BookStand);
+    playEffect(Sounds::CLOSE_BOOK);
+    play(Block::CutScene, {{node<Node>("book"), act::fadeOut(1)}}, 1.0f);
+}

@@ -1,0 +1,50 @@
+#include "rooms/views13_16/RabbitView14.h"
+
+#include "scene/GameScene.h"
+#include "scene/HeaderBars.h"
+
+using namespace engine;
+
+namespace {
+// The layout's resting scale, to which the zoom returns.
+constexpr float RESTING_SCALE = 1.1094f;
+constexpr float ZOOM = 2;
+constexpr Opacity FED_FACE = 204;
+} // namespace
+
+void RabbitView14::build() {
+    accepts(Items::Carrot, "touch", [this] { feed(); });
+    onTap("touch", [this] {
+        if (node("face").opacity() == 0) {
+            angry();
+        }
+    });
+}
+
+void RabbitView14::loadLayer() {
+    node("carrot").setOpacity(used(Items::Carrot) ? 255 : 0);
+    node("face").setOpacity(used(Items::Carrot) ? FED_FACE : 0);
+}
+
+void RabbitView14::feed() {
+    play(Block::CutScene,
+         {{1.5f, node<Node>("face"), act::fadeIn(1)},
+          {1.5f, [this] { front().setScale(ZOOM); }},
+          {node<Node>("carrot"), act::fadeIn(1)},
+          {3,
+           [this] {
+               consume(Items::Carrot);
+               if (GameScene* scene = GameScene::current()) {
+                   scene->getBonusListLayer().addGinger(Items::Bonus9);
+               }
+               front().setScale(RESTING_SCALE);
+           }}},
+         3.5f);
+}
+
+void RabbitView14::angry() {
+    reveal("angry");
+    close();
+    front().run(act::scaleTo(0.2f, ZOOM));
+    play(Block::CutScene, {}, 1.2f);
+}
