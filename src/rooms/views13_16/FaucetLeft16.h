@@ -1,8 +1,9 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/views13_16/KettleFaucet16.h"
 
-class FaucetLeft16 final : public Screen<FaucetLeft16, CloseUp> {
+/// The basin's left faucet.
+class FaucetLeft16 final : public Screen<FaucetLeft16, KettleFaucet16> {
 public:
     static constexpr auto LAYER_NAME = "FaucetLeft16.csb";
 };

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/DrawerSet.h"
 
-class WashbasinLeft16 final : public Screen<WashbasinLeft16, CloseUp> {
+/// The left cabinet under the washbasin, behind the three chord buttons. The meat lies on top.
+class WashbasinLeft16 final : public Screen<WashbasinLeft16, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "WashbasinLeft16.csb";
+
+private:
+    void build() override;
 };

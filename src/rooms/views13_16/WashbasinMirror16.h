@@ -1,8 +1,14 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/MirrorCloseUp.h"
 
-class WashbasinMirror16 final : public Screen<WashbasinMirror16, CloseUp> {
+/// The mirror over the washbasin. The paper held up high enough shows its mirror image: the order of the books.
+class WashbasinMirror16 final : public Screen<WashbasinMirror16, MirrorCloseUp> {
 public:
     static constexpr auto LAYER_NAME = "WashbasinMirror16.csb";
+
+    WashbasinMirror16() : Screen(Items::Paper, "action", {20, 220}) {}
+
+private:
+    void onHeldAt(engine::Vec2 place) override;
 };

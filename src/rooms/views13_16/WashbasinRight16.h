@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/DrawerSet.h"
 
-class WashbasinRight16 final : public Screen<WashbasinRight16, CloseUp> {
+/// The right cabinet under the washbasin, behind three symbol dials. The empty kettle stands on top.
+class WashbasinRight16 final : public Screen<WashbasinRight16, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "WashbasinRight16.csb";
+
+private:
+    void build() override;
 };
