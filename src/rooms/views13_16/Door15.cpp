@@ -2,6 +2,7 @@
 
 #include "core/SceneManager.h"
 #include "rooms/views13_16/DoorKnob15.h"
+#include "rooms/views17_20/View17_20.h"
 #include "scene/GameScene.h"
 
 using namespace engine;
@@ -10,17 +11,6 @@ namespace {
 
 constexpr float WALK_FADE = 0.5f;
 constexpr float ROOM_AFTER_POP = 0.1f;
-
-/// Stands for the dining room of the evening until it is built: its view at dusk, which Back leaves.
-class DiningRoomToCome final : public ObjectLayer {
-public:
-    DiningRoomToCome() {
-        ImageView& picture = addChild(make<ImageView>("backdrop_evening.jpg"));
-        picture.setAnchor({0, 0});
-        picture.setSize({640, 1385});
-        picture.setPosition({0, -PICTURE_Y});
-    }
-};
 
 } // namespace
 
@@ -58,7 +48,7 @@ void Door15::walkThrough() {
         [] {
             GameScene* scene = GameScene::current();
             scene->removeObjectLayer(2);
-            scene->after(ROOM_AFTER_POP, [] { GameScene::current()->addObjectLayer(make<DiningRoomToCome>()); });
+            scene->after(ROOM_AFTER_POP, [] { GameScene::current()->addObjectLayer(View17_20::create()); });
         },
         WALK_FADE);
 }
