@@ -62,6 +62,12 @@ void Interpreter::execute(std::string_view line) {
         fumble(words);
     } else if (skipping_) {
         return;
+    } else if (verb == "end") {
+        ifSkipping_ = false;
+    } else if (ifSkipping_) {
+        return;
+    } else if (verb == "if") {
+        beginIf(words);
     } else if (verb == "allow") {
         game_.allowError(words.text());
     } else if (verb == "expect") {
@@ -178,6 +184,7 @@ void Interpreter::fumble(Words& words) {
 
 void Interpreter::beginGoal(Words& words) {
     endGoal();
+    ifSkipping_ = false;
     const bool hinted = !words.take("unhinted");
     skipping_ = goal_.emplace(words).isReached();
     if (hinted && !skipping_) {
@@ -256,6 +263,13 @@ void Interpreter::expect(Words& words) {
         return finding;
     };
     game_.waitUntil(expected, asExpected, negated ? 0 : player_.patience());
+}
+
+// It looks once, as `expect not` does, so that a walk can take another way from where it stands.
+void Interpreter::beginIf(Words& words) {
+    const bool negated = words.take("not");
+    const auto look = readExpectation(words, game_, firstSound_);
+    ifSkipping_ = look().holds == negated;
 }
 
 void Interpreter::open(const std::string& name) {

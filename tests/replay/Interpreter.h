@@ -30,6 +30,7 @@ private:
     void give(Words& words);
     void set(Words& words);
     void expect(Words& words);
+    void beginIf(Words& words);
     void open(const std::string& name);
     void tour(const std::string& what);
     void visitScreen(const std::string& name);
@@ -45,6 +46,8 @@ private:
     std::optional<Goal> goal_;
     /// The goal had been reached before its stretch began.
     bool skipping_ = false;
+    /// Inside an `if` whose expectation did not hold.
+    bool ifSkipping_ = false;
 };
 
 } // namespace replay
