@@ -14,6 +14,7 @@ void BarStaff18::shake() {
           {node<Node>("top"), {act::fadeIn(1), act::delay(1)}},
           {2, node<Node>("top"), act::fadeOut(1)},
           {2, node<Node>("shaker"), act::fadeOut(1)},
+          {2, node<Node>("keeper"), act::fadeOut(1)},
           {2, node<Node>("hand"), act::fadeIn(1)},
           {3.0f, Sounds::SHAKER},
           {3.2f, Sounds::SHAKER},
