@@ -22,6 +22,7 @@ void TableRight20::loadLayer() {
     const bool opened = used(Items::EveningCorkscrew);
     showIf("woman", used(Items::EveningRice));
     showIf("bottle", !opened);
+    showIf("cork", !opened);
     showIf("wine", opened);
     showIf("bell", opened && !done(Conditions::WaiterBellRung));
     showIf("touch", done(Conditions::WaiterArrived) && !node("open").isVisible());
