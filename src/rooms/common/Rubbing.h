@@ -16,7 +16,7 @@ public:
     void touchEnded(engine::Vec2 point) override;
 
 protected:
-    /// `grip` is where the pen's picture lies from the finger; `edge` says whether a stroke in from the right edge
+    /// `grip` is where the finger lies from the pen's picture; `edge` says whether a stroke in from the right edge
     /// may still open the memo pad.
     Rubbing(Items pen, engine::Vec2 grip, SwipeHold::Edge edge) : swipeHold_(edge), penItem_(pen), grip_(grip) {}
     void init() override;
