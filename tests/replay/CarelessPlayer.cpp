@@ -236,7 +236,8 @@ void CarelessPlayer::recover() {
     insist("Skip to end the tutorial", [this] { return done(Conditions::TutorialDone) || !tapIfReachable("skip"); });
     insist("Back to lead to the room", [this] { return !tapIfReachable("footer/back") && isInRoom(); });
     insist("a swipe to turn the room", [this] {
-        const auto room = GameScene::current()->getObjectLayers().front();
+        // The room on top: the evening's dining room stands over the guest room.
+        ObjectLayer* room = GameScene::current()->getCurrentObjectLayer();
         const auto before = room->getCurrentDirection();
         player_.swipe(Player::Swipe::Left);
         return room->getCurrentDirection() != before;
