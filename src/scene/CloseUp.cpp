@@ -21,6 +21,14 @@ void CloseUp::onTap(std::string_view path, Callback callback) {
     bindTap(widget);
 }
 
+void CloseUp::onTapResting(std::string_view path, float rest, Callback callback) {
+    onTap(path, [this, path = std::string(path), rest, callback = std::move(callback)] {
+        callback();
+        hide(path);
+        after(rest, [this, path] { reveal(path); });
+    });
+}
+
 void CloseUp::accepts(Items item, std::string_view target, Callback use, Test when) {
     Widget& widget = node(target);
     uses_.push_back({item, &widget, std::move(use), std::move(when)});

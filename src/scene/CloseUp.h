@@ -23,6 +23,8 @@ protected:
 
     /// On a target, the callback runs when the tap has used no item.
     void onTap(std::string_view path, engine::Callback callback) override;
+    /// A tap on the target, after which it hides and takes none for `rest` seconds: a dog barks once a second at most.
+    void onTapResting(std::string_view path, float rest, engine::Callback callback);
     /// The item can be used on the target, by a drop or by a tap while it is selected.
     void accepts(Items item, std::string_view target, engine::Callback use, Test when = {});
     /// The node is the item, lying there until it is tapped.

@@ -29,7 +29,7 @@ SwipeRecognizer::Swipe SwipeRecognizer::moved(Vec2 point, bool inBand, const Off
         return Swipe::None;
     }
     const Vec2 travel = point - *start_;
-    if (start_->x > 600 && travel.x < -40) {
+    if (start_->x > 600 && travel.x < -40 && !SwipeHold::holdsEdge()) {
         MemoManager::getInstance()->show();
     }
     if (!isSwipeAllowed()) {

@@ -62,8 +62,15 @@ void Interpreter::execute(std::string_view line) {
         fumble(words);
     } else if (skipping_) {
         return;
+    } else if (ifSkipping_ && verb == "if") {
+        ++skippedIfs_;
+        return;
     } else if (verb == "end") {
-        ifSkipping_ = false;
+        if (skippedIfs_ > 0) {
+            --skippedIfs_;
+        } else {
+            ifSkipping_ = false;
+        }
     } else if (ifSkipping_) {
         return;
     } else if (verb == "if") {
@@ -185,6 +192,7 @@ void Interpreter::fumble(Words& words) {
 void Interpreter::beginGoal(Words& words) {
     endGoal();
     ifSkipping_ = false;
+    skippedIfs_ = 0;
     const bool hinted = !words.take("unhinted");
     skipping_ = goal_.emplace(words).isReached();
     if (hinted && !skipping_) {

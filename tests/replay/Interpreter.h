@@ -48,6 +48,8 @@ private:
     bool skipping_ = false;
     /// Inside an `if` whose expectation did not hold.
     bool ifSkipping_ = false;
+    /// The if-blocks begun inside the one that is skipped: their ends do not end it.
+    int skippedIfs_ = 0;
 };
 
 } // namespace replay

@@ -33,6 +33,8 @@ fails 'expected an item, found "Spoonge"' 'given got Spoonge'
 fails 'is no command for a running game' launch 'dance'
 fails 'is no command for a game that is not running' launch kill 'wait 1'
 fails 'expected the end of the line' launch 'wait 1 2'
+fails 'expected top Nothing, found "' launch 'if got Sponge' 'if not got Sponge' end 'expect got Sponge' end \
+    'expect top Nothing'
 mkdir -p "$work/data"
 echo '{"cut' >"$work/data/settings.json"
 fails 'expected no error in the log, found "Cannot read' launch

@@ -3,13 +3,23 @@
 Container::Container(std::vector<Items> items, std::optional<Gate> gate, const char* sound, float volume)
     : items_(std::move(items)), gate_(std::move(gate)), sound_(sound), volume_(volume) {}
 
+namespace {
+bool isBonus(Items item) {
+    return item >= Items::Bonus1 && item <= Items::Bonus10;
+}
+} // namespace
+
 std::string Container::itemNode(std::size_t index) {
     return index == 0 ? "item" : numbered("item", static_cast<int>(index) + 1);
 }
 
 void Container::build() {
     for (std::size_t index = 0; index < items_.size(); ++index) {
-        offers(items_[index], itemNode(index));
+        if (isBonus(items_[index])) {
+            setBonusGameItem(items_[index], node(itemNode(index)));
+        } else {
+            offers(items_[index], itemNode(index));
+        }
         hide(itemNode(index));
     }
     onTap("touch", [this] {

@@ -7,7 +7,7 @@
 #include <vector>
 
 /// A thing with a lid or a door, shut at every visit. A tap on "touch" shows the picture "open" and the "item" in it,
-/// or "item", "item2", ... where it holds several. A null sound opens it silently.
+/// or "item", "item2", ... where it holds several, a bonus collectible among them. A null sound opens it silently.
 class Container : public CloseUp {
 public:
     void loadLayer() override;

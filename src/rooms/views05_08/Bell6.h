@@ -1,15 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CallBell.h"
 
-/// The call bell on the counter, for the waiter. It rings once.
-class Bell6 final : public Screen<Bell6, CloseUp> {
+/// The call bell on the counter, for the waiter.
+class Bell6 final : public Screen<Bell6, CallBell> {
 public:
     static constexpr auto LAYER_NAME = "Bell6.csb";
 
-    void loadLayer() override;
-
-private:
-    void build() override;
-    void ring();
+    Bell6() : Screen(Conditions::BarBellRung, 7) {}
 };

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CallBell.h"
 
 /// The desk bell that calls the chef.
-class Bell8 final : public Screen<Bell8, CloseUp> {
+class Bell8 final : public Screen<Bell8, CallBell> {
 public:
     static constexpr auto LAYER_NAME = "Bell8.csb";
 
-    void loadLayer() override;
-
-private:
-    void build() override;
-    void ring();
+    Bell8() : Screen(Conditions::ChefBellRung, 6) {}
 };

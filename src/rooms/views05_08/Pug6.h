@@ -9,5 +9,4 @@ public:
 
 private:
     void build() override;
-    void bark();
 };

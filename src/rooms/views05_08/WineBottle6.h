@@ -1,18 +1,15 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/CorkedBottle.h"
 
 /// The corked wine bottle. It shares the corkscrew with the sake of view 5: the second of the two uses it up.
-class WineBottle6 final : public Screen<WineBottle6, CloseUp> {
+class WineBottle6 final : public Screen<WineBottle6, CorkedBottle> {
 public:
     static constexpr auto LAYER_NAME = "WineBottle6.csb";
 
-    void loadLayer() override {
-        showIf("touch", !done(Conditions::WineOpened));
-        opaqueIf("cork", !done(Conditions::WineOpened));
-    }
+    WineBottle6() : Screen(Items::Corkscrew) {}
 
 private:
-    void build() override;
-    void uncork();
+    bool isOpen() const override { return done(Conditions::WineOpened); }
+    void recordOpening() override;
 };

@@ -11,7 +11,8 @@ void DogDish16::build() {
                                {1, Sounds::PUG},
                                {1, [this] { reveal("touch_dog"); }}});
     });
-    onTap("touch_dog", [this] { bark(); });
+    // At most one bark a second.
+    onTapResting("touch_dog", 1, [] { playEffect(Sounds::PUG); });
 }
 
 void DogDish16::loadLayer() {
@@ -21,9 +22,3 @@ void DogDish16::loadLayer() {
     opaqueIf("bone", fed);
 }
 
-// At most one bark a second.
-void DogDish16::bark() {
-    playEffect(Sounds::PUG);
-    hide("touch_dog");
-    after(1, [this] { reveal("touch_dog"); });
-}

@@ -11,5 +11,4 @@ public:
 
 private:
     void build() override;
-    void bark();
 };

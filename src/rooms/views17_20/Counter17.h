@@ -2,7 +2,13 @@
 
 #include "scene/CloseUp.h"
 
+/// The chef's counter of wall 17: the chef at his pan, and what he has made of the meat so far.
 class Counter17 final : public Screen<Counter17, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "Counter17.csb";
+
+    void loadLayer() override;
+
+private:
+    void build() override;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/DrawerSet.h"
 
-class Drawer19_1 final : public Screen<Drawer19_1, CloseUp> {
+/// The upper left drawer: empty but for the first half of a drawer front from the guest room, with its two digits.
+class Drawer19_1 final : public Screen<Drawer19_1, DrawerSet> {
 public:
     static constexpr auto LAYER_NAME = "Drawer19_1.csb";
+
+private:
+    void build() override;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/Container.h"
 
-class Drawer19_3 final : public Screen<Drawer19_3, CloseUp> {
+/// The third drawer: it opens on nothing.
+class Drawer19_3 final : public Screen<Drawer19_3, Container> {
 public:
     static constexpr auto LAYER_NAME = "Drawer19_3.csb";
+
+    Drawer19_3() : Screen(std::vector<Items>{}, {}) {}
 };

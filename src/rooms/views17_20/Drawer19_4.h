@@ -1,8 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/Container.h"
 
-class Drawer19_4 final : public Screen<Drawer19_4, CloseUp> {
+/// The bottom drawer, locked by the key from the guest room's balcony. The paper lies in it.
+class Drawer19_4 final : public Screen<Drawer19_4, Container> {
 public:
     static constexpr auto LAYER_NAME = "Drawer19_4.csb";
+
+    Drawer19_4();
 };

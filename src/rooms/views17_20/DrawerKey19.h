@@ -1,8 +1,11 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/common/Keyhole.h"
 
-class DrawerKey19 final : public Screen<DrawerKey19, CloseUp> {
+/// The keyhole of the bottom drawer of wall 19.
+class DrawerKey19 final : public Screen<DrawerKey19, Keyhole> {
 public:
     static constexpr auto LAYER_NAME = "DrawerKey19.csb";
+
+    DrawerKey19() : Screen(Items::EveningKey) {}
 };

@@ -1,0 +1,34 @@
+#include "rooms/views17_20/Door19.h"
+
+#include "core/SceneManager.h"
+#include "scene/GameScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Opacity OPAQUE = 255;
+constexpr float WALK_FADE = 0.5f;
+/// The door, the wall's overview and the dining room itself: the guest room is on top again.
+constexpr int LAYERS_TO_GUEST_ROOM = 3;
+
+} // namespace
+
+void Door19::build() {
+    onTap("touch", [this] {
+        if (node("obj").opacity() != OPAQUE) {
+            play(Block::CutScene, {{0, Sounds::GATE}, {node<Node>("obj"), act::fadeIn(1)}});
+        } else {
+            walkBack();
+        }
+    });
+}
+
+void Door19::walkBack() {
+    SceneManager::getInstance()->fade(
+        [] {
+            playEffect(Sounds::WALK);
+            GameScene::current()->removeObjectLayer(LAYERS_TO_GUEST_ROOM);
+        },
+        WALK_FADE);
+}

@@ -1,0 +1,53 @@
+#include "rooms/views17_20/TablePasta17.h"
+
+#include "scene/Dialog.h"
+
+using namespace engine;
+
+namespace {
+constexpr float EATING = 5;
+constexpr float INKING = 2.2f;
+constexpr float SLURP_VOLUME = 0.5f;
+} // namespace
+
+void TablePasta17::build() {
+    accepts(Items::Fork, "touch", [this] { eat(); });
+    // The pen finds the sauce only under the eaten pasta.
+    accepts(
+        Items::EveningPen, "touch", [this] { ink(); }, [] { return used(Items::Fork); });
+}
+
+void TablePasta17::loadLayer() {
+    showIf("pasta", !used(Items::Fork));
+}
+
+void TablePasta17::eat() {
+    consume(Items::Fork);
+    play(Block::CutScene,
+         {{node<Node>("fork"), {act::fadeIn(1), act::delay(1)}},
+          {2,
+           [this] {
+               curtain([this] {
+                   hide("fork");
+                   hide("pasta");
+                   // The slurp is a sound of the Japanese table only.
+                   if (Dialog::isJapanese()) {
+                       playEffect(Sounds::RAMEN, SLURP_VOLUME);
+                   }
+               });
+           }}},
+         EATING);
+}
+
+void TablePasta17::ink() {
+    play(Block::CutScene,
+         {{1, Sounds::INK},
+          {node<Node>("pen"), {act::fadeIn(1), act::delay(1)}},
+          {2,
+           [this] {
+               consume(Items::EveningPen);
+               give(Items::EveningInkedPen);
+               animate("pen", act::fadeOut(0.2f));
+           }}},
+         INKING);
+}
