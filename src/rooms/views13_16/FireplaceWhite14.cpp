@@ -51,6 +51,7 @@ void FireplaceWhite14::extinguish() {
            }},
           {7.5f,
            [this] {
+               const CsvManager::Batch oneSave;
                consume(Items::Extinguisher);
                hide("cissors");
                give(Items::EveningScissors);

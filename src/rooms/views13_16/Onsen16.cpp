@@ -56,6 +56,7 @@ void Onsen16::dropBathBomb() {
           {2.8f, bomb, act::fadeOut(0.2f)},
           {4,
            [] {
+               const CsvManager::Batch oneSave;
                consume(Items::EveningBathBomb);
                if (GameScene* scene = GameScene::current()) {
                    scene->getBonusListLayer().addGinger(Items::Bonus6);

@@ -33,6 +33,7 @@ void RabbitView14::feed() {
           {node<Node>("carrot"), act::fadeIn(1)},
           {3,
            [this] {
+               const CsvManager::Batch oneSave;
                consume(Items::Carrot);
                if (GameScene* scene = GameScene::current()) {
                    scene->getBonusListLayer().addGinger(Items::Bonus9);

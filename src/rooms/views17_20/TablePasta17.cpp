@@ -45,6 +45,7 @@ void TablePasta17::ink() {
           {node<Node>("pen"), {act::fadeIn(1), act::delay(1)}},
           {2,
            [this] {
+               const CsvManager::Batch oneSave;
                consume(Items::EveningPen);
                give(Items::EveningInkedPen);
                animate("pen", act::fadeOut(0.2f));

@@ -37,6 +37,7 @@ void TablePot17::serve() {
                particles("particle").stopSystem();
                animate("rice", act::fadeOut(EMPTYING));
                animate("action", act::fadeOut(EMPTYING));
+               const CsvManager::Batch oneSave;
                consume(Items::EveningRiceScoop);
                consume(Items::EveningBowl);
                give(Items::EveningRice);
