@@ -293,7 +293,12 @@ void damageFont(const SavedGame& sound, const Damage& damage, const Device& devi
 bool damagedFiles(const Options& options) {
     using namespace CsvConstants;
     const Recording recording(options.walkthrough);
-    const SavedGame& halfWay = recording.states()[recording.states().size() / 2];
+    // A file damaged while the next copy of it waits to replace it would never be read: the half-way state is one
+    // between two saves.
+    const auto& states = recording.states();
+    const auto settled = std::find_if(states.begin() + static_cast<std::ptrdiff_t>(states.size() / 2), states.end(),
+                                      [](const SavedGame& state) { return state.isSettled(); });
+    const SavedGame& halfWay = settled != states.end() ? *settled : states[states.size() / 2];
 
     std::vector<Trial> trials;
     const auto add = [&](const std::string& what, const Damage& damage, std::function<void(Device)> run) {

@@ -29,6 +29,11 @@ void SavedGame::copyTo(const fs::path& folder) const {
     fs::copy(folder_, folder, fs::copy_options::recursive | fs::copy_options::create_hard_links);
 }
 
+bool SavedGame::isSettled() const {
+    return std::ranges::none_of(fs::directory_iterator(folder_),
+                                [](const fs::path& file) { return file.extension() == ".next"; });
+}
+
 std::string SavedGame::essence() const {
     std::string essence;
     for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder_), {})) {

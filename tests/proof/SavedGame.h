@@ -22,6 +22,8 @@ public:
     std::set<std::string> flagged(const std::string& table, std::string_view flag) const;
     /// As the `given` lines of a script.
     std::string describe() const;
+    /// No file of a save is still waiting to take the place of the one before it.
+    bool isSettled() const;
 
 private:
     std::filesystem::path folder_;

@@ -200,6 +200,10 @@ Finding CarelessPlayer::lookForWayOn() {
     if (const auto block = screen::inputBlock()) {
         return {false, *block};
     }
+    // A chapter whose collectibles are all found leaves its play scene for the clear scene at once.
+    if (!GameScene::current()) {
+        return {false, "no play scene"};
+    }
     const GameScene& scene = *GameScene::current();
     // The offer of the tutorial is the one question that comes before there is a room.
     const bool accepts = !scene.getCurrentObjectLayer() && !oneIn(4);

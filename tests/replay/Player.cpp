@@ -141,8 +141,9 @@ void Player::pressButtonKey(engine::Key key) {
 }
 
 void Player::enterPlayScene() {
-    // The choice of script, the popup, the title, its "play on" and the movie.
-    const std::vector<std::string> waysOn{"Yes", "close", "fade", "select/2", SkipControl::NAME};
+    // The choice of script, the popup, the title, its "play on", the answer not to start over, and the movie; and the
+    // clear scene of a chapter whose collectibles were all found when it stopped, which plays it again.
+    const std::vector<std::string> waysOn{"Yes", "close", "fade", "select/2", "no", SkipControl::NAME, "sentence"};
     game_.waitUntil("the play scene", [&]() -> Finding {
         for (const auto& way : waysOn) {
             const auto* node = GameScene::current() ? nullptr : screen::find(way);
