@@ -21,4 +21,3 @@ void DogDish16::loadLayer() {
     opaqueIf("dog", fed);
     opaqueIf("bone", fed);
 }
-
