@@ -7,6 +7,8 @@
 #include "core/Progress.h"
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
+#include "scene/BaseLayer.h"
+#include "scene/GameScene.h"
 #include "scene/Timeline.h"
 
 using namespace engine;
@@ -50,8 +52,21 @@ void BonusListLayer::addGinger(Items location) {
     }
 }
 
+// The room goes under the white before the clear scene is built, so that the two are never held at once.
 void BonusListLayer::finishChapter() {
     Timeline{{2, [] { SoundManager::getInstance()->stopMusic(2.5f); }},
+             {1.4f,
+              [] {
+                  if (GameScene* scene = GameScene::current()) {
+                      scene->addChild(BaseLayer::create(WHITE, 0)).run(act::fadeIn(1));
+                  }
+              }},
+             {2.45f,
+              [] {
+                  if (GameScene* scene = GameScene::current()) {
+                      scene->putStageAway();
+                  }
+              }},
              {2.5f, [] { SceneManager::getInstance()->sceneWithFade(SceneType::Clear); }}}
         .play(*this, Block::OwnInput, 5);
 }

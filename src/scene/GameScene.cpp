@@ -234,6 +234,22 @@ void GameScene::putStageAway() {
     after(0, [] { textures().removeUnused(); });
 }
 
+// The rooms that go are gone in the next step, and their pictures the step after, when that frame is shown: only then
+// does the new room name its own. The fade that covers the change takes no touch meanwhile.
+void GameScene::changeRoom(LayerFactory room, ObjectLayer::Direction facing) {
+    save();
+    stack_->clear();
+    after(0, [this, room = std::move(room), facing]() mutable {
+        textures().removeUnused();
+        after(0, [this, room = std::move(room), facing] {
+            Ref<ObjectLayer> opened = room();
+            opened->face(facing);
+            addObjectLayer(std::move(opened));
+            GameManager::isTouch = false;
+        });
+    });
+}
+
 void GameScene::removeObjectLayer(int count) {
     for (; count > 0 && stack_->canPop(); --count) {
         save();

@@ -40,6 +40,11 @@ public:
 
     void addObjectLayer(engine::Ref<ObjectLayer> layer);
     void removeObjectLayer(int count = 1);
+    /// Closes every layer and opens this room in their place: a chapter's second room, or its first one again, built
+    /// anew, facing that wall. A room under another would keep all its pictures.
+    void changeRoom(LayerFactory room, ObjectLayer::Direction facing = ObjectLayer::Direction::Front);
+    /// The chapter's first room.
+    const LayerFactory& chapterRoom() const { return story_.current().room; }
     const std::vector<engine::Ref<ObjectLayer>>& getObjectLayers() const { return stack_->layers(); }
     /// Null until the tutorial's offer has been answered.
     ObjectLayer* getCurrentObjectLayer() const { return stack_->top(); }

@@ -56,6 +56,14 @@ void ObjectLayer::close(const Callback& continuation) {
     continuation();
 }
 
+void ObjectLayer::face(Direction direction) {
+    currentDirection_ = static_cast<std::size_t>(direction) % std::max<std::size_t>(views.size(), 1);
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        views[index]->setX(0);
+        views[index]->setVisible(index == currentDirection_);
+    }
+}
+
 void ObjectLayer::switchThePoint(Direction direction) {
     constexpr float slideDuration = 1;
     const float distance = done(Conditions::TutorialDone) ? 1008 : 640;

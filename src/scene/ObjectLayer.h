@@ -38,6 +38,8 @@ public:
     virtual void incentive() {}
 
     void switchThePoint(Direction direction);
+    /// Shows that wall at once, with no turn.
+    void face(Direction direction);
     Direction getCurrentDirection() const { return static_cast<Direction>(currentDirection_); }
 
     void touch(engine::Vec2 point) override { storeTouch(point); }

@@ -48,7 +48,7 @@ void Door15::walkThrough() {
         [] {
             GameScene* scene = GameScene::current();
             scene->removeObjectLayer(2);
-            scene->after(ROOM_AFTER_POP, [] { GameScene::current()->addObjectLayer(View17_20::create()); });
+            scene->after(ROOM_AFTER_POP, [] { GameScene::current()->changeRoom(&View17_20::create); });
         },
         WALK_FADE);
 }

@@ -9,8 +9,6 @@ namespace {
 
 constexpr Opacity OPAQUE = 255;
 constexpr float WALK_FADE = 0.5f;
-/// The door, the wall's overview and the dining room itself: the guest room is on top again.
-constexpr int LAYERS_TO_GUEST_ROOM = 3;
 
 } // namespace
 
@@ -28,7 +26,8 @@ void Door19::walkBack() {
     SceneManager::getInstance()->fade(
         [] {
             playEffect(Sounds::WALK);
-            GameScene::current()->removeObjectLayer(LAYERS_TO_GUEST_ROOM);
+            GameScene* scene = GameScene::current();
+            scene->changeRoom(scene->chapterRoom(), ObjectLayer::Direction::Left);
         },
         WALK_FADE);
 }
