@@ -1,3 +1,4 @@
+#include "core/SentenceManager.h"
 #include "replay/Runner.h"
 
 #include <CLI/CLI.hpp>
@@ -28,9 +29,8 @@ int main(int argc, char** argv) try {
 
     device.language = engine::languageOf(language.substr(0, 2));
     replay::Script lines = replay::readScript(script);
-    if (language.starts_with("zh-")) {
-        const char* choice = language == "zh-Hans" ? "set Language Simplified" : "set Language Traditional";
-        lines.insert(lines.begin(), {"--language", choice});
+    if (const char* script = SentenceManager::scriptOf(language)) {
+        lines.insert(lines.begin(), {"--language", std::string("set ") + SentenceManager::LANGUAGE + ' ' + script});
     }
     const bool passed = replay::run(lines, device, noShots ? replay::ShotFolder() : shots);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
