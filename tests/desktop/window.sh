@@ -321,7 +321,6 @@ close
 # With its script named, the game asks for none, and takes it as the player's choice. Escape closes the invitation.
 start --language zh-Hant --data-dir chosen
 await "the invitation on the title" logged 'Loading LineAt.csb'
-keep invitation
 await "Escape to close the invitation" until_holds "stored chosen line true" xdotool key --window "$window" Escape
 keep "invitation closed"
 close ctrl+q
