@@ -8,6 +8,7 @@
 #include "core/SentenceManager.h"
 #include "replay/CarelessPlayer.h"
 #include "replay/Expectations.h"
+#include "replay/Pairs.h"
 #include "replay/Screen.h"
 #include "scene/CloseUp.h"
 #include "scene/GameScene.h"
@@ -34,13 +35,15 @@ Place readPlace(Words& words) {
 }
 
 engine::Key readButtonKey(const std::string& name) {
-    for (const auto& [word, key] :
-         {std::pair{"back", engine::Key::Back}, {"left", engine::Key::Left}, {"right", engine::Key::Right}}) {
+    for (const auto& [word, key] : {std::pair{"back", engine::Key::Back},
+                                    {"enter", engine::Key::Enter},
+                                    {"left", engine::Key::Left},
+                                    {"right", engine::Key::Right}}) {
         if (name == word) {
             return key;
         }
     }
-    throw Failure("expected back, left or right, found " + name);
+    throw Failure("expected back, enter, left or right, found " + name);
 }
 
 template <class Id>
@@ -60,6 +63,8 @@ void Interpreter::execute(std::string_view line) {
         endGoal();
     } else if (verb == "fumble") {
         fumble(words);
+    } else if (verb == "pairs") {
+        pairs(words);
     } else if (skipping_) {
         return;
     } else if (ifSkipping_ && verb == "if") {
@@ -175,7 +180,7 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
     } else if (verb == "enter" || verb == "backspace") {
         player_.pressKey(verb == "enter" ? engine::Key::Enter : engine::Key::Backspace);
     } else if (verb == "key") {
-        player_.pressButtonKey(readButtonKey(words.next("back, left or right")));
+        player_.pressButtonKey(readButtonKey(words.next("back, enter, left or right")));
     } else {
         return false;
     }
@@ -191,6 +196,18 @@ void Interpreter::fumble(Words& words) {
     careless.fumble(gestures);
     if (words.take("recover")) {
         careless.recover();
+    }
+}
+
+// Also where a goal is skipped, since it is put before goals. It changes nothing, and without pictures it does nothing.
+void Interpreter::pairs(Words& words) {
+    const auto folder = words.next("a folder");
+    const auto room = words.empty() ? std::string() : words.next("a room");
+    if (!game_.isLaunched()) {
+        throw Failure("expected a running game for pairs");
+    }
+    if (shots_) {
+        Pairs(game_, player_, (std::filesystem::path(*shots_) / folder).string()).draw(room);
     }
 }
 
