@@ -8,6 +8,7 @@
 #include "core/SentenceManager.h"
 #include "replay/CarelessPlayer.h"
 #include "replay/Expectations.h"
+#include "replay/Pairs.h"
 #include "replay/Screen.h"
 #include "scene/CloseUp.h"
 #include "scene/GameScene.h"
@@ -60,6 +61,8 @@ void Interpreter::execute(std::string_view line) {
         endGoal();
     } else if (verb == "fumble") {
         fumble(words);
+    } else if (verb == "pairs") {
+        pairs(words);
     } else if (skipping_) {
         return;
     } else if (ifSkipping_ && verb == "if") {
@@ -186,6 +189,18 @@ void Interpreter::fumble(Words& words) {
     careless.fumble(gestures);
     if (words.take("recover")) {
         careless.recover();
+    }
+}
+
+// Also where a goal is skipped, since it is put before goals. It changes nothing, and without pictures it does nothing.
+void Interpreter::pairs(Words& words) {
+    const auto folder = words.next("a folder");
+    const auto room = words.empty() ? std::string() : words.next("a room");
+    if (!game_.isLaunched()) {
+        throw Failure("expected a running game for pairs");
+    }
+    if (shots_) {
+        Pairs(game_, player_, (std::filesystem::path(*shots_) / folder).string()).draw(room);
     }
 }
 

@@ -23,6 +23,7 @@ private:
     bool gesture(const std::string& verb, Words& words);
 
     void fumble(Words& words);
+    void pairs(Words& words);
     void beginGoal(Words& words);
     void endGoal();
     void expectHint();

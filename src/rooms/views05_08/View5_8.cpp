@@ -69,6 +69,7 @@ void View5_8::loadLayer() {
     showIf("front/airtist", used(Items::Spatula));
     showIf("front/man", !used(Items::Chopsticks));
     showIf("front/juice", !used(Items::Straw));
+    showIf("front/straw", used(Items::Straw));
     showIf("front/juice_touch", !used(Items::Chopsticks));
 
     showIf("right/beer", used(Items::DiningBottleOpener));
