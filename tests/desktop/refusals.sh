@@ -20,6 +20,8 @@ refuses() {
 refuses '--frobnicate' "$game" --frobnicate
 refuses '--language' "$game" --language xx
 refuses 'no display' env SDL_VIDEODRIVER=x11 "$game" --data-dir "$work/data"
+# A language with its script is taken, and the start gets as far as the window.
+refuses 'no display' env SDL_VIDEODRIVER=x11 "$game" --language zh-Hant --data-dir "$work/data"
 touch "$work/file"
 refuses 'data folder' "$game" --data-dir "$work/file/data"
 mkdir "$work/bin"

@@ -35,13 +35,15 @@ Place readPlace(Words& words) {
 }
 
 engine::Key readButtonKey(const std::string& name) {
-    for (const auto& [word, key] :
-         {std::pair{"back", engine::Key::Back}, {"left", engine::Key::Left}, {"right", engine::Key::Right}}) {
+    for (const auto& [word, key] : {std::pair{"back", engine::Key::Back},
+                                    {"enter", engine::Key::Enter},
+                                    {"left", engine::Key::Left},
+                                    {"right", engine::Key::Right}}) {
         if (name == word) {
             return key;
         }
     }
-    throw Failure("expected back, left or right, found " + name);
+    throw Failure("expected back, enter, left or right, found " + name);
 }
 
 template <class Id>
@@ -173,7 +175,7 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
     } else if (verb == "enter" || verb == "backspace") {
         player_.pressKey(verb == "enter" ? engine::Key::Enter : engine::Key::Backspace);
     } else if (verb == "key") {
-        player_.pressButtonKey(readButtonKey(words.next("back, left or right")));
+        player_.pressButtonKey(readButtonKey(words.next("back, enter, left or right")));
     } else {
         return false;
     }

@@ -5,8 +5,13 @@
 #include "engine/backend/Window.h"
 
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <ctime>
 #include <sstream>
 #include <thread>
@@ -181,9 +186,28 @@ void DesktopBackend::toggleFullscreen() {
 }
 
 void DesktopBackend::openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        logError("Cannot open %s: %s", url.c_str(), SDL_GetError());
+    // The desktop's own opener, with the address as its one argument and no shell that could read anything into it.
+    // It keeps none of the game's files open, such as the lock on the data folder.
+    std::string program = "xdg-open";
+    std::string address = url;
+    std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t opener = 0;
+    const int failure = ::posix_spawnp(&opener, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) {
+        logError("Cannot open %s: %s", url.c_str(), std::strerror(failure));
+        return;
     }
+    // It may wait for the browser: the game does not, and leaves no zombie behind.
+    std::thread([opener, url] {
+        int status = 0;
+        if (::waitpid(opener, &status, 0) != opener || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            logError("Cannot open %s: the opener failed", url.c_str());
+        }
+    }).detach();
 }
 
 void DesktopBackend::showFailure(const std::string& title, const std::string& message) {

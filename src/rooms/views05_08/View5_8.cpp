@@ -72,13 +72,18 @@ void View5_8::loadLayer() {
     showIf("front/straw", used(Items::Straw));
     showIf("front/juice_touch", !used(Items::Chopsticks));
 
-    showIf("right/beer", used(Items::DiningBottleOpener));
+    // The bar counter's things stand in the wall's picture, as in its close-up.
+    showIf("right/field/beer", used(Items::DiningBottleOpener));
+    showIf("right/field/glass", !done(Conditions::WineOpened));
+    showIf("right/field/juice", !done(Conditions::DangoSolved));
+    showIf("right/field/sorted", done(Conditions::DangoSolved));
+    showIf("right/field/ice", done(Conditions::BarBellRung) && !used(Items::IcePick));
     showIf("right/bowl", !got(Items::BowlShard1));
     showIf("right/center", !got(Items::BowlShard1));
     showIf("right/pug", !used(Items::Lipstick));
     showIf("right/shokunin", !done(Conditions::ChefBellRung));
     showIf("right/left", done(Conditions::ChefBellRung));
-    showIf("right/waiter", done(Conditions::BarBellRung));
+    showIf("right/field/waiter", done(Conditions::BarBellRung));
     showIf("right/wine", done(Conditions::WineOpened));
 
     showIf("left/man", used(Items::Chopsticks));
