@@ -99,6 +99,9 @@ void View5_8::loadLayer() {
     showIf("back/center", !got(Items::BowlShard2));
     showIf("back/case", !done(Conditions::SortingSolved));
     showIf("back/maguro", used(Items::Knife));
+    showIf("back/roll", used(Items::Rice));
+    showIf("back/straw", done(Conditions::SortingSolved) && !got(Items::Straw));
+    showIf("back/ice", !used(Items::DiningTongs));
     showIf("back/man", used(Items::Ketchup));
     showIf("back/empty", got(Items::Ketchup));
     showIf("back/suitman", !used(Items::Meat));
