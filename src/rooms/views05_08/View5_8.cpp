@@ -94,6 +94,7 @@ void View5_8::loadLayer() {
     showIf("left/waiter_door", !used(Items::InkedPen));
     showIf("left/right", done(Conditions::BarBellRung));
     showIf("left/norice", used(Items::RiceScoop));
+    showIf("left/opener", used(Items::RiceScoop) && !got(Items::DiningBottleOpener));
 
     showIf("back/bowl", !got(Items::BowlShard2));
     showIf("back/center", !got(Items::BowlShard2));
