@@ -94,11 +94,15 @@ void View5_8::loadLayer() {
     showIf("left/waiter_door", !used(Items::InkedPen));
     showIf("left/right", done(Conditions::BarBellRung));
     showIf("left/norice", used(Items::RiceScoop));
+    showIf("left/opener", used(Items::RiceScoop) && !got(Items::DiningBottleOpener));
 
     showIf("back/bowl", !got(Items::BowlShard2));
     showIf("back/center", !got(Items::BowlShard2));
     showIf("back/case", !done(Conditions::SortingSolved));
     showIf("back/maguro", used(Items::Knife));
+    showIf("back/roll", used(Items::Rice));
+    showIf("back/straw", done(Conditions::SortingSolved) && !got(Items::Straw));
+    showIf("back/ice", !used(Items::DiningTongs));
     showIf("back/man", used(Items::Ketchup));
     showIf("back/empty", got(Items::Ketchup));
     showIf("back/suitman", !used(Items::Meat));
