@@ -60,6 +60,7 @@ void play(const Options& options) {
     // Before the window opens, so that a refusal shows alone.
     const auto dataFolder =
         DesktopHost::writableFolder(options.dataFolder.empty() ? DesktopHost::userDataFolder() : options.dataFolder);
+    const DesktopHost::FolderLock lock(dataFolder);
     engine::DesktopBackend backend(DesktopHost::windowOptions(options.tablet, language, dataFolder));
     DesktopHost host(backend, {
                                   .dataFolder = dataFolder,

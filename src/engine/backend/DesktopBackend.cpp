@@ -1,5 +1,6 @@
 #include "engine/backend/DesktopBackend.h"
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/backend/Window.h"
 
@@ -12,7 +13,7 @@
 #include <array>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -57,21 +58,22 @@ void returnFreePages() {
 #endif
 }
 
+// Like the saves: a small file of its own, never a link, a pipe or whatever else the folder may hold.
 std::optional<WindowPlace> readPlace(const std::string& path) {
+    constexpr std::uintmax_t LARGEST = 64;
+    bool tooLarge = false;
+    std::istringstream text(Files::read(path, LARGEST, tooLarge, false).value_or(""));
     WindowPlace place;
-    std::ifstream file(path);
-    if (file >> place.width >> place.height >> place.fullscreen) {
+    if (!tooLarge && text >> place.width >> place.height >> place.fullscreen) {
         return place;
     }
     return std::nullopt;
 }
 
 void writePlace(const std::string& path, const WindowPlace& place) {
-    std::ofstream file(path);
-    file << place.width << ' ' << place.height << ' ' << place.fullscreen << '\n';
-    if (!file.flush()) {
-        log("Cannot keep the window's size in %s", path.c_str());
-    }
+    std::ostringstream text;
+    text << place.width << ' ' << place.height << ' ' << place.fullscreen << '\n';
+    Files::write(path, text.str());
 }
 
 } // namespace
@@ -209,7 +211,9 @@ void DesktopBackend::openInBrowser(const std::string& url) {
 }
 
 void DesktopBackend::showFailure(const std::string& title, const std::string& message) {
-    // Elsewhere, the drivers that SDL would try print complaints of their own.
+    // Elsewhere, the drivers that SDL would try print complaints of their own. The box reads no events, so SIGTERM
+    // has to end the game itself, as it would any program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if ((SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
