@@ -57,6 +57,13 @@ GameScene::GameScene(Cast cast) : cast_(std::move(cast)), story_(std::move(cast_
         .canHelpGame = [this] { return canHelpGame(); },
         .helpGame = [this] { helpGame(); },
         .showHint = [this](const Hint& hint) { showHint(hint); },
+        .showSaveFailure =
+            [] {
+                const auto notice = FrameLayer::createWithText(
+                    FrameLayer::FrameType::Ok, sentence(Sentences::SaveFailed), FrameLayer::fileName::WARNING);
+                notice->setName(FrameLayer::SAVE_NOTICE);
+                notice->show();
+            },
     });
 }
 
