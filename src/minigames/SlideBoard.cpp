@@ -34,7 +34,8 @@ int SlideBoard::hintStage() const {
 // the blank's row.
 bool SlideBoard::canBeSolved() const {
     const int side = grid().side;
-    if (order_.empty() || static_cast<std::size_t>(side * side) != order_.size()) {
+    const auto cells = static_cast<std::size_t>(side);
+    if (order_.empty() || cells * cells != order_.size()) {
         return false;
     }
     std::vector<int> sorted = order_;
