@@ -19,6 +19,10 @@ constexpr float PRESSED_SCALE = 0.9f;
 // A finger that slides off the button has still pressed it. A touch that began and ended in one step has not been
 // seen pressed yet, so its release plays the press through first.
 void SequenceLock::setupButton(Widget& button, int number) {
+    if (plainTaps_) {
+        onTap(numbered(prefix_, number), [this, number] { count(number); });
+        return;
+    }
     button.onTouch([this, &button, number](TouchPhase phase, const Touch&) {
         if (phase == TouchPhase::Moved) {
             return;
@@ -36,12 +40,18 @@ void SequenceLock::setupButton(Widget& button, int number) {
         } else {
             button.run({press, act::scaleTo(PRESS_TIME, 1)});
         }
-        if (!pressed && acceptInput()) {
-            onPressed(number);
-            recentPresses.erase(recentPresses.begin());
-            recentPresses.push_back(number);
+        if (!pressed) {
+            count(number);
         }
     });
+}
+
+void SequenceLock::count(int number) {
+    if (acceptInput()) {
+        onPressed(number);
+        recentPresses.erase(recentPresses.begin());
+        recentPresses.push_back(number);
+    }
 }
 
 void SequenceLock::onPressed(int /*number*/) {

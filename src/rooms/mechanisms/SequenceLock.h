@@ -13,6 +13,9 @@
 class SequenceLock : public LockPanel {
 protected:
     SequenceLock(Conditions condition, std::span<const int> answer, int buttonCount, std::string_view prefix = "");
+    /// Buttons that are plain tap spots: they do not give under the finger, a press counts only where the finger
+    /// leaves the button, and not while the touch lock holds.
+    void usePlainTaps() { plainTaps_ = true; }
     void build() override;
     bool isAnswerSet() const override { return std::ranges::equal(recentPresses, answer_); }
 
@@ -23,7 +26,10 @@ protected:
     std::vector<int> recentPresses;
 
 private:
+    void count(int number);
+
     std::span<const int> answer_;
     int buttonCount_;
     std::string prefix_;
+    bool plainTaps_ = false;
 };

@@ -9,6 +9,6 @@ public:
     static constexpr auto LAYER_NAME = "Art15.csb";
     static constexpr auto CORRECT_ARRAY = Answers::Art15;
 
-    Art15() : Screen(Conditions::EveningPaintingUnlocked, CORRECT_ARRAY, Items::Fork) {}
+    Art15() : Screen(Conditions::EveningPaintingUnlocked, CORRECT_ARRAY, Items::Fork) { usePlainTaps(); }
     void loadLayer() override;
 };
