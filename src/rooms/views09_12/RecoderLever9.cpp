@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/GameManager.h"
-#include "rooms/common/RecordPlayer.h"
+#include "rooms/mechanisms/RecordPlayer.h"
 #include "rooms/views09_12/Record11.h"
 
 using namespace engine;

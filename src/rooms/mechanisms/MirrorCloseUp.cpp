@@ -1,0 +1,21 @@
+#include "rooms/mechanisms/MirrorCloseUp.h"
+
+#include "core/GameManager.h"
+
+using namespace engine;
+
+void MirrorCloseUp::init() {
+    CloseUp::init();
+    held_.emplace(item_, node<Node>(picture_), root(), grip_);
+    scheduleUpdate();
+}
+
+void MirrorCloseUp::touch(Vec2 /*point*/) {
+    held_->touch(GameManager::getInstance()->touchPoint);
+}
+
+void MirrorCloseUp::update(float /*seconds*/) {
+    if (held_->update(selected(item_) && !isCovered())) {
+        onHeldAt(*held_->place());
+    }
+}
