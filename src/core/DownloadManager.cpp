@@ -174,7 +174,8 @@ private:
             return false;
         }
         const auto unsound = firstUnsound(held, stop);
-        if (unsound) {
+        // A look that the game's end broke off found nothing wrong.
+        if (unsound && !stop.stop_requested()) {
             engine::logError("%s%s is missing or damaged, and is unpacked anew", folder_.c_str(), unsound->c_str());
         }
         return !unsound;

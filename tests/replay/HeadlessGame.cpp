@@ -79,8 +79,13 @@ void HeadlessGame::step() {
         return;
     }
     const engine::Rect visible = engine::director().visibleRect();
-    const engine::Pixels whole = headless().render(frame, visible, redrawScale_);
     const engine::Pixels& redrawn = headless().redraw(frame, visible, redrawScale_);
+    lastFrame_ = frame;
+    // Black under everything, and then all of it: that is the whole frame.
+    if (headless().redrewWhole()) {
+        return;
+    }
+    const engine::Pixels whole = headless().render(frame, visible, redrawScale_);
     const auto differing = std::ranges::mismatch(whole.data, redrawn.data).in1;
     if (differing != whole.data.end()) {
         const auto at = differing - whole.data.begin();
@@ -88,7 +93,6 @@ void HeadlessGame::step() {
                       " s, drawn over the last one, differs from the whole frame at pixel " +
                       std::to_string(at % whole.width) + "," + std::to_string(at / whole.width));
     }
-    lastFrame_ = std::move(frame);
 }
 
 } // namespace replay

@@ -55,6 +55,7 @@ const Pixels& HeadlessBackend::redraw(const DrawList& frame, const Rect& visible
     const PixelBox canvas = canvasFor(visibleRect, scale);
     std::vector<Mesh> meshes = toMeshes(frame, visibleRect, canvas, fonts());
     const std::vector<PixelBox> boxes = redraw_.next(meshes, canvas);
+    redrewWhole_ = boxes == std::vector{canvas};
     if (redrawn_.width != canvas.width() || redrawn_.height != canvas.height()) {
         redrawn_ = {canvas.width(), canvas.height(),
                     PixelData(static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height())),

@@ -35,6 +35,8 @@ public:
     Pixels render(const DrawList& frame, const Rect& visibleRect, float scale = 1);
     /// The same picture, drawn as a window draws it: over the last one that this drew, only where they differ.
     const Pixels& redraw(const DrawList& frame, const Rect& visibleRect, float scale = 1);
+    /// Whether the last redraw() drew all of it.
+    bool redrewWhole() const { return redrewWhole_; }
     /// Writes render() as a PNG, or throws an Error.
     void screenshot(const DrawList& frame, const Rect& visibleRect, const std::string& path);
 
@@ -48,6 +50,7 @@ private:
     std::optional<Rect> textInput_;
     Redraw redraw_;
     Pixels redrawn_;
+    bool redrewWhole_ = false;
 };
 
 } // namespace engine
