@@ -22,7 +22,7 @@ void Container::build() {
         }
         hide(itemNode(index));
     }
-    onTap("touch", [this] {
+    onTap(lid_, [this] {
         if (gate_ && !gate_->isUnlocked()) {
             showNextLayer(gate_->lock());
         } else if (!node("open").isVisible()) {
@@ -38,7 +38,7 @@ void Container::loadLayer() {
 }
 
 void Container::open() {
-    hide("touch");
+    hide(lid_);
     reveal("open");
     for (std::size_t index = 0; index < items_.size(); ++index) {
         showIf(itemNode(index), !got(items_[index]));

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-/// A thing with a lid or a door, shut at every visit. A tap on "touch" shows the picture "open" and the "item" in it,
+/// A thing with a lid or a door, shut at every visit. A tap on the lid, "touch" unless named otherwise, shows the
+/// picture "open" and the "item" in it,
 /// or "item", "item2", ... where it holds several, a bonus collectible among them. A null sound opens it silently.
 class Container : public CloseUp {
 public:
@@ -20,6 +21,8 @@ protected:
               float volume = 1);
     void build() override;
     virtual void open();
+    /// Names the lid where its layout does not call it "touch".
+    void nameLid(std::string_view lid) { lid_ = lid; }
 
 private:
     /// The node of the n-th item.
@@ -29,4 +32,5 @@ private:
     std::optional<Gate> gate_;
     const char* sound_;
     float volume_;
+    std::string lid_ = "touch";
 };

@@ -7,5 +7,5 @@ class Bell20 final : public Screen<Bell20, CallBell> {
 public:
     static constexpr auto LAYER_NAME = "Bell20.csb";
 
-    Bell20() : Screen(Conditions::WaiterBellRung, 6) {}
+    Bell20() : Screen(Conditions::WaiterBellRung, 6, "obj") {}
 };

@@ -7,7 +7,7 @@ using namespace engine;
 
 void TableRight20::build() {
     Container::build();
-    opens<WineBottle20>("bottle");
+    opens<WineBottle20>("touch");
     opens<Bell20>("bell");
 }
 
@@ -21,9 +21,9 @@ void TableRight20::loadLayer() {
     }
     const bool opened = used(Items::EveningCorkscrew);
     showIf("woman", used(Items::EveningRice));
-    showIf("bottle", !opened);
+    showIf("touch", !opened);
     showIf("cork", !opened);
     showIf("wine", opened);
     showIf("bell", opened && !done(Conditions::WaiterBellRung));
-    showIf("touch", done(Conditions::WaiterArrived) && !node("open").isVisible());
+    showIf("cloth", done(Conditions::WaiterArrived) && !node("open").isVisible());
 }
