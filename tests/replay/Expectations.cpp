@@ -144,6 +144,9 @@ Look readPosition(const std::string& kind, Words& words) {
 }
 
 Look readSound(const std::string& kind, Words& words, Game& game, std::size_t firstSound) {
+    if (kind == "logged") {
+        return [&game, text = words.text()] { return whether(game.hasLogged(text), "logged"); };
+    }
     if (kind == "played" || kind == "playing") {
         return [kind, firstSound, &game, ending = "/" + words.text()] {
             const std::span sounds = game.headless().audio().played();

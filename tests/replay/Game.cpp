@@ -107,12 +107,23 @@ engine::HeadlessBackend& Game::headless() {
     throw Failure("expected a game without a window");
 }
 
+bool Game::hasLogged(std::string_view text) const {
+    return std::ranges::any_of(latestLines_,
+                               [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 void Game::onLog(engine::LogLevel level, const std::string& message) {
     if (listener_) {
         listener_(level, message);
     }
     if (verbose_) {
         std::fprintf(stderr, "    %s\n", message.c_str());
+    }
+    // A drag logs at every step: only the latest lines are kept.
+    constexpr std::size_t KEPT_LINES = 256;
+    latestLines_.push_back(message);
+    if (latestLines_.size() > KEPT_LINES) {
+        latestLines_.pop_front();
     }
     if (level == engine::LogLevel::Error && std::ranges::find(errors_, message) == errors_.end()) {
         errors_.push_back(message);

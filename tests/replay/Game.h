@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "app/DesktopHost.h"
 #include "engine/Log.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -57,6 +59,8 @@ public:
     /// Errors that contain the text no longer fail.
     void allowError(std::string text) { allowed_.push_back(std::move(text)); }
     void checkLog() const;
+    /// Whether one of the latest lines of the log contains the text.
+    bool hasLogged(std::string_view text) const;
 
     engine::CommonBackend& backend() { return *backend_; }
     /// For what was heard, and for pictures. Throws a Failure when the game runs in a window.
@@ -74,6 +78,7 @@ private:
     bool inBackground_ = false;
     std::vector<std::string> allowed_;
     std::vector<std::string> errors_;
+    std::deque<std::string> latestLines_;
     engine::LogSink previousSink_;
     std::unique_ptr<engine::CommonBackend> backend_;
     std::optional<DesktopHost> host_;

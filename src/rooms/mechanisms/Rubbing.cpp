@@ -1,6 +1,7 @@
 #include "rooms/mechanisms/Rubbing.h"
 
 #include "core/GameManager.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -74,6 +75,9 @@ void Rubbing::touchMoved(Vec2 /*point*/) {
     }
     // A stroke that comes back into the box starts from its edge.
     last_ = clampToBox(at);
+    if (logsTrace_) {
+        engine::log("x = %f, y = %f", at.x, at.y);
+    }
 }
 
 // Also a cancelled touch ends here.

@@ -22,6 +22,8 @@ protected:
     void init() override;
     /// The rubbing is done, and the pen used up.
     virtual void finish() = 0;
+    /// Writes each point of the finger, in the space of "base", to the log.
+    void logTrace() { logsTrace_ = true; }
 
 private:
     bool penDown() const;
@@ -37,5 +39,6 @@ private:
     engine::Vec2 start_;
     bool dragging_ = false;
     bool done_ = false;
+    bool logsTrace_ = false;
     float progress_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "rooms/views09_12/Faucet12.h"
 
+#include "engine/Log.h"
+
 using namespace engine;
 
 namespace {
@@ -65,6 +67,7 @@ void Faucet12::rub(Vec2 point) {
         return;
     }
     lastPoint_ = point;
+    log("Touch count: %d", strokes_ + 1);
     if (++strokes_ < STROKES_PER_STEP || node("soup").opacity() != 255) {
         return;
     }

@@ -2,8 +2,11 @@
 
 #include "core/Common.h"
 #include "core/GameManager.h"
+#include "engine/Log.h"
 #include "rooms/mechanisms/RecordPlayer.h"
 #include "rooms/views09_12/Record11.h"
+
+#include <cmath>
 
 using namespace engine;
 
@@ -32,6 +35,7 @@ void RecoderLever9::build() {
 void RecoderLever9::turn() {
     Widget& lever = node("lever");
     lever.setRotation(Ombrik::Common::getAngle(lever.position(), GameManager::getInstance()->touchPoint) - 90);
+    log("%f", std::abs(lever.rotation() - REST_ANGLE));
     if (lever.rotation() == REST_ANGLE) {
         silence();
         return;

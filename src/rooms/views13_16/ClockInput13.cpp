@@ -1,6 +1,7 @@
 #include "rooms/views13_16/ClockInput13.h"
 
 #include "core/Common.h"
+#include "engine/Log.h"
 
 using namespace engine;
 
@@ -49,11 +50,15 @@ void ClockInput13::setupNeedle(Widget& needle) {
         } else if (phase == TouchPhase::Moved) {
             const Vec2 finger = root().toWorld().inverse().apply(touch.location);
             needle.setRotation(Ombrik::Common::getAngle(needle.position(), finger));
+            log("x %f", touch.location.x);
+            log("y %f", touch.location.y);
         } else if (acceptInput()) {
             needle.setRotation(static_cast<float>(snapped(needle.rotation())));
             playEffect(Sounds::CLOCK);
             shortAngle = static_cast<int>(node("short").rotation());
             longAngle = static_cast<int>(node("long").rotation());
+            log("long %d", longAngle);
+            log("short %d", shortAngle);
         }
     });
 }

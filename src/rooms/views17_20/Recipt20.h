@@ -8,7 +8,7 @@ public:
     static constexpr auto LAYER_NAME = "Recipt20.csb";
 
     /// The pen's picture hangs from its nib, which lies under the finger.
-    Recipt20() : Screen(Items::EveningInkedPen, {20, 185}, SwipeHold::Edge::Held) {}
+    Recipt20() : Screen(Items::EveningInkedPen, {20, 185}, SwipeHold::Edge::Held) { logTrace(); }
 
 private:
     void finish() override;
