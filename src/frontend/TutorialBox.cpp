@@ -3,7 +3,7 @@
 #include "core/ItemManager.h"
 #include "frontend/TutorialCorn.h"
 #include "frontend/TutorialInput.h"
-#include "rooms/common/Gate.h"
+#include "rooms/mechanisms/Gate.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/TutorialSentence.h"
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four strings of lanterns, to be made as long as those on the right wall.
 class TutorialInput final : public BarLock<TutorialInput, Answers::TutorialInput, 0, 4> {

@@ -1,8 +1,8 @@
 #include "core/Animator.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
+#include "engine/MyScrollView.h"
 #include "engine/backend/Media.h"
-#include "frontend/MyScrollView.h"
 #include "support/GameTest.h"
 
 #include <cmath>

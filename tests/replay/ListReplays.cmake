@@ -1,4 +1,4 @@
-# Read by CTest, with `tool` and `scripts_dir` set.
+# Read by CTest, with `tool`, `scripts_dir` and `variants` set.
 function(add_replay name script)
   add_test("replay/${name}" "${tool}" --no-shots ${ARGN} "${scripts_dir}/${script}")
   set_tests_properties("replay/${name}" PROPERTIES LABELS replay TIMEOUT 600)
@@ -10,6 +10,11 @@ foreach(script IN LISTS scripts)
   file(STRINGS "${scripts_dir}/${script}" runs REGEX "^# (run|only):")
   if(NOT runs MATCHES "# only:")
     add_replay("${name}" "${script}")
+  endif()
+  # Without variants, a script that runs only with options runs with its first line of them.
+  if(NOT variants)
+    list(FILTER runs INCLUDE REGEX "^# only:")
+    list(SUBLIST runs 0 1 runs)
   endif()
   foreach(run IN LISTS runs)
     string(REGEX REPLACE "^# [a-z]+: *" "" options "${run}")

@@ -1,7 +1,10 @@
+#include "core/SentenceManager.h"
+#include "replay/Pairs.h"
 #include "replay/Runner.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv) try {
@@ -10,6 +13,9 @@ int main(int argc, char** argv) try {
     std::string language = "en";
     std::string shots = ".";
     bool noShots = false;
+    int pairsEvery = 0;
+    std::vector<int> pairsAt;
+    std::string pairsRoom;
 
     CLI::App command("Plays Tressolin by a script, without a window. See docs/replays.md.", "tressolin-replay");
     command.add_option("SCRIPT", script, "The script")->required();
@@ -24,13 +30,24 @@ int main(int argc, char** argv) try {
     command.add_option("--shots", shots, "The folder for the pictures of `shot`")->capture_default_str();
     command.add_flag("--no-shots", noShots, "Write no pictures");
     command.add_flag("--verbose", device.verbose, "Print each line with its game time, and the game's log");
+    command.add_option("--pairs-every", pairsEvery, "Run `pairs` before every Nth goal")->check(CLI::PositiveNumber);
+    command.add_option("--pairs-at", pairsAt, "Run `pairs` before these goals, counted from 1")->delimiter(',');
+    command.add_option("--pairs-room", pairsRoom, "The room that those `pairs` show");
     CLI11_PARSE(command, argc, argv);
 
     device.language = engine::languageOf(language.substr(0, 2));
     replay::Script lines = replay::readScript(script);
-    if (language.starts_with("zh-")) {
-        const char* choice = language == "zh-Hans" ? "set Language Simplified" : "set Language Traditional";
-        lines.insert(lines.begin(), {"--language", choice});
+    if (const char* chosen = SentenceManager::scriptOf(language)) {
+        lines.insert(lines.begin(), {"--language", std::string("set ") + SentenceManager::LANGUAGE + ' ' + chosen});
+    }
+    if (pairsEvery > 0 || !pairsAt.empty()) {
+        replay::putPairsBeforeGoals(
+            lines,
+            [&](int goal) {
+                return (pairsEvery > 0 && (goal - 1) % pairsEvery == 0) ||
+                       std::ranges::find(pairsAt, goal) != pairsAt.end();
+            },
+            pairsRoom, pairsEvery > 0 ? 0 : std::ranges::max(pairsAt));
     }
     const bool passed = replay::run(lines, device, noShots ? replay::ShotFolder() : shots);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

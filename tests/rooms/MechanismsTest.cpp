@@ -1,5 +1,5 @@
 #include "engine/Layout.h"
-#include "rooms/common/HeldItem.h"
+#include "rooms/mechanisms/HeldItem.h"
 #include "support/GameTest.h"
 
 using namespace engine;

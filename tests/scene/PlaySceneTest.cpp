@@ -4,7 +4,7 @@
 #include "core/SentenceManager.h"
 #include "host/Host.h"
 #include "minigames/TowerOfHanoi.h"
-#include "rooms/common/LockPanel.h"
+#include "rooms/mechanisms/LockPanel.h"
 #include "rooms/views01_04/CupBoardLeftInput3.h"
 #include "rooms/views01_04/Mirror4.h"
 #include "scene/FrameLayer.h"

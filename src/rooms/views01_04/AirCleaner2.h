@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The phone is under the lid, which stays open once it is unlocked.
 class AirCleaner2 final : public Screen<AirCleaner2, Container> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four marks to set like those on the ironed yukata.
 class AirCleanerInput2 final : public BarLock<AirCleanerInput2, Answers::AirCleanerInput2, 0, 4> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/AirconCutIn.h"
+#include "rooms/mechanisms/AirconCutIn.h"
 
 /// The air conditioner blows out the coffee mill's lever.
 class Aircon3 final : public Screen<Aircon3, AirconCutIn> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rooms/common/HeldItem.h"
-#include "rooms/common/PaintingStash.h"
+#include "rooms/mechanisms/HeldItem.h"
+#include "rooms/mechanisms/PaintingStash.h"
 #include "scene/CloseUp.h"
 #include "scene/SwipeHold.h"
 

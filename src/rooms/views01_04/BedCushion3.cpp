@@ -1,6 +1,6 @@
 #include "rooms/views01_04/BedCushion3.h"
 
-#include "rooms/common/Cushions.h"
+#include "rooms/mechanisms/Cushions.h"
 
 void BedCushion3::build() {
     offers(Items::Binoculars, "item");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The bedside table with the telephone.
 class BedLeftDrawer3 final : public Screen<BedLeftDrawer3, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four dials for the digits that hot tea brings out on the cups.
 class BedLeftDrawerInput3 final : public DialLock<BedLeftDrawerInput3, Answers::BedLeftDrawerInput3> {

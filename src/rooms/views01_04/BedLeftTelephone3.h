@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Telephone.h"
+#include "rooms/mechanisms/Telephone.h"
 #include "rooms/views01_04/Table1.h"
 
 /// The number on the record reaches the front desk, which sends ice to the table.

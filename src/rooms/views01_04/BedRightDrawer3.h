@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The bedside table with the tablet.
 class BedRightDrawer3 final : public Screen<BedRightDrawer3, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Three compasses to set like those seen through the peephole. State 1 points up, and the rest follow clockwise.
 class BedRightDrawerInput3 final : public BarLock<BedRightDrawerInput3, Answers::BedRightDrawerInput3, 1, 8> {

@@ -1,7 +1,7 @@
 #include "rooms/views01_04/BedRightTablet3.h"
 
 #include "core/GameManager.h"
-#include "rooms/common/StageExit.h"
+#include "rooms/mechanisms/StageExit.h"
 
 void BedRightTablet3::build() {
     setupButtons("disp/");

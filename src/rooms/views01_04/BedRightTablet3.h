@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
-#include "rooms/common/TypedMessage.h"
+#include "rooms/mechanisms/CyclingLock.h"
+#include "rooms/mechanisms/TypedMessage.h"
 
 /// Setting the wake-up call to the time on the phone ends the night. Nothing is recorded until the message is over,
 /// so a game that is stopped before then can set it again.

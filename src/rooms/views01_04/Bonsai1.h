@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TrimmedBonsai.h"
+#include "rooms/mechanisms/TrimmedBonsai.h"
 
 /// A screwdriver is caught in the branches.
 class Bonsai1 final : public Screen<Bonsai1, TrimmedBonsai> {

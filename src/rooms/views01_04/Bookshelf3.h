@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Bookshelf.h"
+#include "rooms/mechanisms/Bookshelf.h"
 
 /// Six spines that make one mountain, and then swing open on the disc.
 class Bookshelf3 final : public BookshelfOf<Bookshelf3> {

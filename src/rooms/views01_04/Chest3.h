@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The chest in the closet: four drawers, the second of them locked.
 class Chest3 final : public Screen<Chest3, DrawerSet> {

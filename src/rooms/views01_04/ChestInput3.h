@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Five crests to set as they are painted on the fans of wall 1.
 class ChestInput3 final : public BarLock<ChestInput3, Answers::ChestInput3, 0, 3> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Keyhole.h"
+#include "rooms/mechanisms/Keyhole.h"
 
 /// The closet's lock. Its wooden key is only pushed in.
 class ClosetKey3 final : public Screen<ClosetKey3, Keyhole> {

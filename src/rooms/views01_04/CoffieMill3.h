@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CoffeeMill.h"
+#include "rooms/mechanisms/CoffeeMill.h"
 #include "rooms/views01_04/CoffieMillLever3.h"
 
 /// The coffee mill, which lacks its handle.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Crank.h"
+#include "rooms/mechanisms/Crank.h"
 
 /// The key lies in the mill's drawer.
 class CoffieMillLever3 final : public Screen<CoffieMillLever3, Crank> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The locked cupboard, with the glass and the dishes.
 class CupBoardLeft3 final : public Screen<CupBoardLeft3, Container> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SequenceLock.h"
+#include "rooms/mechanisms/SequenceLock.h"
 
 /// Four shapes to press in the order of the fireworks.
 class CupBoardLeftInput3 final : public Screen<CupBoardLeftInput3, SequenceLock> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The cupboard under the kettle, with the water.
 class CupBoardRight3 final : public Screen<CupBoardRight3, Container> {

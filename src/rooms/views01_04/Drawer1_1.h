@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the bonsai.
 class Drawer1_1 final : public Screen<Drawer1_1, TvBoardDrawer> {

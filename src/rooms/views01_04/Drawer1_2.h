@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay whose compartment holds the hammer.
 class Drawer1_2 final : public Screen<Drawer1_2, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay with the locked drawer.
 class Drawer1_3 final : public Screen<Drawer1_3, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay with the writing things.
 class Drawer1_4 final : public Screen<Drawer1_4, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the record player.
 class Drawer1_5 final : public Screen<Drawer1_5, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Three bottles to fill as high as those by the bath.
 class DrawerInput1 final : public BarLock<DrawerInput1, Answers::DrawerInput1, 0, 3> {

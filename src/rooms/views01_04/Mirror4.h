@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/MirrorCloseUp.h"
+#include "rooms/mechanisms/MirrorCloseUp.h"
 
 /// The broken mirror. Its missing piece snaps in as soon as it is held over the gap.
 class Mirror4 final : public Screen<Mirror4, MirrorCloseUp> {

@@ -1,6 +1,6 @@
 #include "rooms/views01_04/Record1.h"
 
-#include "rooms/common/Telephone.h"
+#include "rooms/mechanisms/Telephone.h"
 
 #include <Answers.h>
 

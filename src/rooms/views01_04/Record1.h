@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/RecordPlayer.h"
+#include "rooms/mechanisms/RecordPlayer.h"
 
 /// The record spells out the number to dial on the bedside telephone.
 class Record1 final : public Screen<Record1, RecordPlayer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CushionSofa.h"
+#include "rooms/mechanisms/CushionSofa.h"
 
 /// Four cushions to lift. The guest leans on the one that hides the remote, until the fire outside is lit.
 class Sofa1 final : public Screen<Sofa1, CushionSofa> {

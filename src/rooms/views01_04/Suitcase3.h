@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 #include "rooms/views01_04/SuitcaseInput3.h"
 
 /// The locked suitcase by the door.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Six vehicles, which the toilet's lid pairs with the prints on its paper.
 class SuitcaseInput3 final : public BarLock<SuitcaseInput3, Answers::SuitcaseInput3, 1, 4> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The cabinet with the keyhole. The towels and the amenity box stand above it.
 class WashbasinLeft4 final : public Screen<WashbasinLeft4, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Keyhole.h"
+#include "rooms/mechanisms/Keyhole.h"
 
 /// The keyhole of the washbasin's left cabinet.
 class WashbasinLeftKey4 final : public Screen<WashbasinLeftKey4, Keyhole> {

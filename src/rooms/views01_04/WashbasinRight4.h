@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The cabinet with the dial.
 class WashbasinRight4 final : public Screen<WashbasinRight4, DrawerSet> {

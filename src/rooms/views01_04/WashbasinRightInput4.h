@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four digits from the mended mirror, in the order of the marks behind the stools.
 class WashbasinRightInput4 final : public DialLock<WashbasinRightInput4, Answers::WashbasinRightInput4> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SequenceLock.h"
+#include "rooms/mechanisms/SequenceLock.h"
 
 /// The bath's control panel, to be pressed left and right as the fish swim on the mini bar's dishes.
 class WaterHeater3 final : public Screen<WaterHeater3, SequenceLock> {

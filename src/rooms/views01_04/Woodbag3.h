@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 #include "rooms/views01_04/WoodbagInput3.h"
 
 /// The locked wooden bag on the bed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Three dials for the number on the emptied cola bottle.
 class WoodbagInput3 final : public DialLock<WoodbagInput3, Answers::WoodbagInput3> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The attache case on the chest. The blunt knife lies in it.
 class AttacheCase7 final : public Screen<AttacheCase7, Container> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four hot-pot ingredients, in the order of the pot's sections. Once set, a bar never goes blank again.
 class AttacheCaseInput7 final : public BarLock<AttacheCaseInput7, Answers::AttacheCaseInput7, 0, 4, 1> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The guest's leather bag on the counter, which opens without a sound.
 class Bag5 final : public Screen<Bag5, Container> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CallBell.h"
+#include "rooms/mechanisms/CallBell.h"
 
 /// The call bell on the counter, for the waiter.
 class Bell6 final : public Screen<Bell6, CallBell> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CallBell.h"
+#include "rooms/mechanisms/CallBell.h"
 
 /// The desk bell that calls the chef.
 class Bell8 final : public Screen<Bell8, CallBell> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 #include "rooms/views05_08/BoxInput8.h"
 
 /// The chef's box, with tongs and chopsticks inside.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Three number wheels on the chef's box, for the digits under the emptied juice.
 class BoxInput8 final : public DialLock<BoxInput8, Answers::BoxInput8> {

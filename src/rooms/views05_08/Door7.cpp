@@ -1,6 +1,6 @@
 #include "rooms/views05_08/Door7.h"
 
-#include "rooms/common/StageExit.h"
+#include "rooms/mechanisms/StageExit.h"
 #include "rooms/views05_08/Recipt7.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The upper left drawer, under the lock of sushi toppings. The ice pick lies in it.
 class Drawer7_1 final : public Screen<Drawer7_1, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The upper right drawer, under the dials. The meat lies in it.
 class Drawer7_2 final : public Screen<Drawer7_2, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The third drawer, under the six switches. The pen lies in it.
 class Drawer7_3 final : public Screen<Drawer7_3, Container> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The bottom drawer, locked by the key from the hot pot. The whetstone lies in it.
 class Drawer7_4 final : public Screen<Drawer7_4, Container> {

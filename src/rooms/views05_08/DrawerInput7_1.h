@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four sushi toppings, one for each numbered plate on the counter. It opens once the bartender has been called.
 class DrawerInput7_1 final : public BarLock<DrawerInput7_1, Answers::DrawerInput7_1, 0, 4> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Three digits, read off the cut roll. It opens once the sushi chef has had the rice.
 class DrawerInput7_2 final : public DialLock<DrawerInput7_2, Answers::DrawerInput7_2> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Six switches: marked where a nigiri hides the mark. It opens once the knife has been handed over.
 class DrawerInput7_3 final : public BarLock<DrawerInput7_3, Answers::DrawerInput7_3, 0, 1> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Keyhole.h"
+#include "rooms/mechanisms/Keyhole.h"
 
 /// The keyhole of the bottom drawer.
 class DrawerKey7 final : public Screen<DrawerKey7, Keyhole> {

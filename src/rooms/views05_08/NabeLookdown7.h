@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/PotLookdown.h"
+#include "rooms/mechanisms/PotLookdown.h"
 
 /// The hot pot seen from above: twelve pieces to drag into its four sections, three to each.
 class NabeLookdown7 final : public Screen<NabeLookdown7, PotLookdown> {

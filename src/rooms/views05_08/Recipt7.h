@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Rubbing.h"
+#include "rooms/mechanisms/Rubbing.h"
 
 /// The bill, signed by rubbing the inked pen over its box.
 class Recipt7 final : public Screen<Recipt7, Rubbing> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 #include "rooms/views05_08/SuitcaseInput5.h"
 
 /// A traveller's suitcase left at the end of the counter.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four glasses to fill as high as the beers poured at the counter of wall 6.
 class SuitcaseInput5 final : public BarLock<SuitcaseInput5, Answers::SuitcaseInput5, 0, 3> {

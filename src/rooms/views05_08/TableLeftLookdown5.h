@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SequenceLock.h"
+#include "rooms/mechanisms/SequenceLock.h"
 
 /// The ten things on the left table, to be touched in the order printed on the match box's label.
 class TableLeftLookdown5 final : public Screen<TableLeftLookdown5, SequenceLock> {

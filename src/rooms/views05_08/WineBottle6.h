@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CorkedBottle.h"
+#include "rooms/mechanisms/CorkedBottle.h"
 
 /// The corked wine bottle. It shares the corkscrew with the sake of view 5: the second of the two uses it up.
 class WineBottle6 final : public Screen<WineBottle6, CorkedBottle> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/PaintingLock.h"
+#include "rooms/mechanisms/PaintingLock.h"
 
 /// The painting over the mini-bar: its sun, peak, boat and birds are tapped in the order of the television's number
 /// pictures. Then it hangs askew, and the door's card can be pulled down from behind it.

@@ -1,6 +1,6 @@
 #include "rooms/views09_12/Bed11.h"
 
-#include "rooms/common/Cushions.h"
+#include "rooms/mechanisms/Cushions.h"
 
 void Bed11::build() {
     offers(Items::RollerHandle, "item");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The bedside table with the telephone; the match stick lies in its drawer.
 class BedLeft11 final : public Screen<BedLeft11, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four bars of the closet's four symbols: bar k takes the one behind closet door k.
 class BedLeftInput11 final : public BarLock<BedLeftInput11, Answers::BedLeftInput11, 0, 4> {

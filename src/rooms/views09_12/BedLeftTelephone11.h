@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Telephone.h"
+#include "rooms/mechanisms/Telephone.h"
 
 /// The two players' typed halves make the number. The call is answered by the front desk, and the room carries
 /// the story on once the receiver is down.

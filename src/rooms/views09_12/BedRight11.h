@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The bedside table on the right; the paper crane lies in its drawer.
 class BedRight11 final : public Screen<BedRight11, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Five bars, each a cat that sits (1) or lies (2), as the five cats of the room do.
 class BedRightInput11 final : public BarLock<BedRightInput11, Answers::BedRightInput11, 0, 2> {

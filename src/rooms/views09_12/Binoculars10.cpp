@@ -1,6 +1,6 @@
 #include "rooms/views09_12/Binoculars10.h"
 
-#include "frontend/MyScrollView.h"
+#include "engine/MyScrollView.h"
 
 using namespace engine;
 

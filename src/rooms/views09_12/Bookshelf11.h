@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Bookshelf.h"
+#include "rooms/mechanisms/Bookshelf.h"
 
 /// Ten spines of one picture over the mini-bar. Sorted, they spell the phone's mail address, a character to a spine.
 class Bookshelf11 final : public BookshelfOf<Bookshelf11> {

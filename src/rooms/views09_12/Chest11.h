@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The chest in the closet: four drawers, each with a crest of the bedside lock inside, and the match box in the
 /// third. The guest's clothes lie on the floor beside it, over the remote control.

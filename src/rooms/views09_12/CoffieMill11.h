@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CoffeeMill.h"
+#include "rooms/mechanisms/CoffeeMill.h"
 #include "rooms/views09_12/CoffieMillLever11.h"
 
 /// The coffee mill on the mini-bar, which lacks its handle again.

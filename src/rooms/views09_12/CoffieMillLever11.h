@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Crank.h"
+#include "rooms/mechanisms/Crank.h"
 
 /// The needle lies in the mill's drawer, in view but out of reach until the crank has wound it out.
 class CoffieMillLever11 final : public Screen<CoffieMillLever11, Crank> {

@@ -2,7 +2,7 @@
 
 #include "core/Animator.h"
 #include "core/SceneManager.h"
-#include "rooms/common/StageExit.h"
+#include "rooms/mechanisms/StageExit.h"
 #include "scene/GameScene.h"
 
 using namespace engine;

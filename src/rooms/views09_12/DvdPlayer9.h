@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DvdTray.h"
+#include "rooms/mechanisms/DvdTray.h"
 
 /// The DVD player under the television. The first tap leans in; only then does the disc go in, and the television
 /// comes back on.

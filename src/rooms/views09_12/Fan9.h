@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SlowingFan.h"
+#include "rooms/mechanisms/SlowingFan.h"
 
 /// The electric fan on the front wall. The switch panel cuts in to it when its knobs switch the fan off; it runs
 /// down and its plug drops out, to be found on the table.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// The lid of the tape's drawer: five glasses to fill or leave empty, as drawn on the unfolded crane.
 class Glass9 final : public BarLock<Glass9, Answers::Glass9, 0, 1> {

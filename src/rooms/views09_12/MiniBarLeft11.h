@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 #include "rooms/views09_12/MiniBarLeftInput11.h"
 
 /// The mini-bar's left door, behind a lock of four digits, with the power bank inside. The mill and the record shelf

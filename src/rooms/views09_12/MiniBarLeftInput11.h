@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four digit wheels on the mini-bar's left door, for the digits under the dirt of the corridor's floor.
 class MiniBarLeftInput11 final : public DialLock<MiniBarLeftInput11, Answers::MiniBarLeftInput11> {

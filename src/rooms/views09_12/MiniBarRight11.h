@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 #include "rooms/views09_12/MiniBarRightKey11.h"
 
 /// The mini-bar's locked right door, with the binoculars behind it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Keyhole.h"
+#include "rooms/mechanisms/Keyhole.h"
 
 /// The keyhole of the mini-bar's right door, for the key from under the faucet.
 class MiniBarRightKey11 final : public Screen<MiniBarRightKey11, Keyhole> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/BreakingPot.h"
+#include "rooms/mechanisms/BreakingPot.h"
 
 /// The pot on the TV board, which only knocks until the hammer breaks it; half of the disc lies inside.
 class Pot9 final : public Screen<Pot9, BreakingPot> {

@@ -1,7 +1,7 @@
 #include "rooms/views09_12/RecoderLever9.h"
 
 #include "core/Common.h"
-#include "rooms/common/RecordPlayer.h"
+#include "rooms/mechanisms/RecordPlayer.h"
 #include "rooms/views09_12/Record11.h"
 
 using namespace engine;

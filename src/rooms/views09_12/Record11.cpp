@@ -1,6 +1,6 @@
 #include "rooms/views09_12/Record11.h"
 
-#include "rooms/common/Telephone.h"
+#include "rooms/mechanisms/Telephone.h"
 
 #include <Answers.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/RecordPlayer.h"
+#include "rooms/mechanisms/RecordPlayer.h"
 
 /// The record calls the first half of the bedside telephone's number, and then falls silent for as long as the
 /// recorder's lever talks.

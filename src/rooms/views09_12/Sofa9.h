@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CushionSofa.h"
+#include "rooms/mechanisms/CushionSofa.h"
 
 /// The sofa by the television: the disc's second half lies under the fourth cushion.
 class Sofa9 final : public Screen<Sofa9, CushionSofa> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Six knobs, each drawn at its four quarter turns, to be turned the ways that the door's plan points. Then the fan
 /// of wall 9 runs down.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/PaperSheets.h"
+#include "rooms/mechanisms/PaperSheets.h"
 
 /// The stand of spare rolls: three sheets hang over the hammer.
 class ToiletPaper11 final : public Screen<ToiletPaper11, PaperSheets> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Television.h"
+#include "rooms/mechanisms/Television.h"
 
 /// The television on the TV board. Dark until the DVD is in the player; then four spots on its screen show the
 /// painting's areas with their step numbers.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the record player, with the corkscrew in its drawer.
 class TvBoard9_1 final : public Screen<TvBoard9_1, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the left of the DVD player.
 class TvBoard9_2 final : public Screen<TvBoard9_2, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the DVD player, with the tablet in its drawer.
 class TvBoard9_3 final : public Screen<TvBoard9_3, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay whose drawer keeps the tape under a glass lid, and whose compartment holds an empty glass.
 class TvBoard9_4 final : public Screen<TvBoard9_4, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the pot, where half of the disc falls when the pot breaks.
 class TvBoard9_5 final : public Screen<TvBoard9_5, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The left cabinet under the washbasin, behind the dial of letters and digits.
 class WashbasinLeft12 final : public Screen<WashbasinLeft12, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The right cabinet under the washbasin, behind the dial of letters.
 class WashbasinRight12 final : public Screen<WashbasinRight12, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// The water heater's four buttons, set to the symbols seen far off through the binoculars.
 class WaterHeater11 final : public BarLock<WaterHeater11, Answers::WaterHeater11, 0, 4, 1> {

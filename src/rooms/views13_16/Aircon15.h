@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/AirconCutIn.h"
+#include "rooms/mechanisms/AirconCutIn.h"
 
 /// The air conditioner of the evening, started by the remote: what it blows out lands on the table.
 class Aircon15 final : public Screen<Aircon15, AirconCutIn> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/PaintingLock.h"
+#include "rooms/mechanisms/PaintingLock.h"
 
 /// The painting over the mini-bar, with four buttons on its frame: pressed in the order of the card inside the right
 /// door, they let it hang askew, and the fork can be pulled down from behind it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The bedside table with the telephone; a collectible lies in its locked drawer.
 class BedLeft15 final : public Screen<BedLeft15, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Three digits, which the phone's web page shows once it has scanned the coffee filter's cup.
 class BedLeftInput15 final : public DialLock<BedLeftInput15, Answers::BedLeftInput15> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The bedside table with the tablet. Its drawer has no lock, and holds a laundry tag.
 class BedRight15 final : public Screen<BedRight15, DrawerSet> {

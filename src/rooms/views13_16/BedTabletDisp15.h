@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SequenceLock.h"
+#include "rooms/mechanisms/SequenceLock.h"
 
 /// Three buttons drawn as the cartoon's three pictures: pressed in the order of the show, they switch the television
 /// on, seen at the table.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TrimmedBonsai.h"
+#include "rooms/mechanisms/TrimmedBonsai.h"
 
 /// The rice scoop is caught in the overgrown branches.
 class Bonsai13 final : public Screen<Bonsai13, TrimmedBonsai> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Bookshelf.h"
+#include "rooms/mechanisms/Bookshelf.h"
 
 /// Seven books on the shelf over the mini-bar, in the order that the mirrored paper shows. Sorted while the paper is
 /// held, they open a compartment with the DVD.

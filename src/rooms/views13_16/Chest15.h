@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The chest in the closet: a battery in the second drawer, and the shaker top in the third, behind its button lock.
 class Chest15 final : public Screen<Chest15, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SequenceLock.h"
+#include "rooms/mechanisms/SequenceLock.h"
 
 /// Three buttons on the chest's third drawer, to be pressed as the record of wall 13 calls them, once it has played.
 class ChestInput15 final : public Screen<ChestInput15, SequenceLock> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/LockPanel.h"
+#include "rooms/mechanisms/LockPanel.h"
 #include "scene/SwipeHold.h"
 
 #include <Answers.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Bookshelf.h"
+#include "rooms/mechanisms/Bookshelf.h"
 
 /// Five garments on the closet's rail, to be swapped by dragging. The one that the laundry tag names, hung where the
 /// tag says, shows a paper behind the clothes. The chest below opens at any time.

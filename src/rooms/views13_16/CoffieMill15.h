@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CoffeeMill.h"
+#include "rooms/mechanisms/CoffeeMill.h"
 #include "rooms/views13_16/CoffieMillLever15.h"
 
 /// The coffee mill on the mini-bar, which lacks its handle and its beans this time.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Crank.h"
+#include "rooms/mechanisms/Crank.h"
 
 /// The ground coffee fills the mill's drawer as the crank winds it out.
 class CoffieMillLever15 final : public Screen<CoffieMillLever15, Crank> {

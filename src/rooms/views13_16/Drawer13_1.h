@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the bonsai: its drawer, locked by four dials, holds the clock's needle.
 class Drawer13_1 final : public Screen<Drawer13_1, TvBoardDrawer> {

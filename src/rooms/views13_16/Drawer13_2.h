@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the left of the DVD player, with nothing to find.
 class Drawer13_2 final : public Screen<Drawer13_2, TvBoardDrawer> {

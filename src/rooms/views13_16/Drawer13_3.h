@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the DVD player: a drawer behind letter dials with the hammer, and the knife in the compartment.
 class Drawer13_3 final : public Screen<Drawer13_3, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 #include "rooms/views13_16/GlassLookdown13.h"
 
 /// The bay under the right of the DVD player: a second tap on its open drawer looks down at the glass inside.

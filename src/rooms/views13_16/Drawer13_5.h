@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/TvBoardDrawer.h"
+#include "rooms/mechanisms/TvBoardDrawer.h"
 
 /// The bay under the record player: a drawer of dishes, and a compartment behind six bars with the phone inside.
 class Drawer13_5 final : public Screen<Drawer13_5, TvBoardDrawer> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four digits, in two halves on the dining room's drawers, marked with this drawer and "1/2", "2/2".
 class DrawerInput13_1 final : public DialLock<DrawerInput13_1, Answers::DrawerInput13_1> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Six bars of one to three dishes, stacked as in the drawer above.
 class DrawerInput13_5 final : public BarLock<DrawerInput13_5, Answers::DrawerInput13_5, 0, 3> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SequenceLock.h"
+#include "rooms/mechanisms/SequenceLock.h"
 
 /// The DVD player's five buttons, pressed in the order in which the birds of wall 14 fly off their perches.
 class DvdButton13 final : public Screen<DvdButton13, SequenceLock> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DvdTray.h"
+#include "rooms/mechanisms/DvdTray.h"
 
 /// The DVD player under the television. Its tray opens to five buttons; the disc for the record player lies in it,
 /// and once that is out, the DVD goes in and the television comes on.

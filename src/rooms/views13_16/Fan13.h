@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SlowingFan.h"
+#include "rooms/mechanisms/SlowingFan.h"
 
 /// The electric fan by the sofa. The switch panel of wall 15 cuts in to it when it switches the fan off; it runs
 /// down, its plug drops out, and the chopsticks on the chair can be seen.

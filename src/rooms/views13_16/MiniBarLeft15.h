@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 #include "rooms/views13_16/MiniBarLeftInput15.h"
 
 /// The mini-bar's left door, behind a lock of four bars, with the gas canister inside. The mill stands above it.

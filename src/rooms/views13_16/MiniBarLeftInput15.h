@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Four bars on the mini-bar's left door, each showing one to three ice cubes: the glass's four sections seen from
 /// above.

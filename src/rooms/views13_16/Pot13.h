@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/BreakingPot.h"
+#include "rooms/mechanisms/BreakingPot.h"
 
 /// The pot on the TV board up close: the hammer breaks it, and the tong lies in the shards.
 class Pot13 final : public Screen<Pot13, BreakingPot> {

@@ -13,6 +13,9 @@ public:
         showIf("broken", broken);
         showIf("whole", !broken);
         showIf("item", broken && !got(Items::EveningTongs));
+        showIf("fry", !got(Items::EveningSpatula));
+        showIf("tangle", !used(Items::EveningScissors));
+        showIf("clippings", used(Items::EveningScissors));
     }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/RecordPlayer.h"
+#include "rooms/mechanisms/RecordPlayer.h"
 
 /// The record calls out the chest's three buttons of wall 15, in the words of the game's language.
 class Record13 final : public Screen<Record13, RecordPlayer> {

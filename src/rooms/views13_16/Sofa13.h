@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CushionSofa.h"
+#include "rooms/mechanisms/CushionSofa.h"
 
 /// The sofa by the television: the bottle opener lies under the third cushion.
 class Sofa13 final : public Screen<Sofa13, CushionSofa> {

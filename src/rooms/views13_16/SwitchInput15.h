@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CyclingLock.h"
+#include "rooms/mechanisms/CyclingLock.h"
 
 /// Five switches, up or down as the paper behind the clothes draws them. Then the fan of wall 13 runs down.
 class SwitchInput15 final : public BarLock<SwitchInput15, Answers::SwitchInput15, 0, 1> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Telephone.h"
+#include "rooms/mechanisms/Telephone.h"
 
 /// The number on the room-service memo reaches the front desk, which has seen to the toilet: the panel there shows
 /// it at once.

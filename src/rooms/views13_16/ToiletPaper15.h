@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/PaperSheets.h"
+#include "rooms/mechanisms/PaperSheets.h"
 
 /// The stand of spare rolls: three sheets hang over the book stand.
 class ToiletPaper15 final : public Screen<ToiletPaper15, PaperSheets> {

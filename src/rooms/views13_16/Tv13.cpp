@@ -28,6 +28,7 @@ void Tv13::loadLayer() {
     screen.setScale(screen.scale(), on ? 1 : 0);
     showIf("black", !on);
     showIf("dvd", !used(Items::EveningDvd));
+    showIf("fry", !got(Items::EveningSpatula));
     if (on) {
         int& shown = shownLast;
         if (++shown == static_cast<int>(CARTOON.size())) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Television.h"
+#include "rooms/mechanisms/Television.h"
 
 /// The television on the TV board. Once the DVD is in, it plays a cartoon whose pictures are the bedside tablet's
 /// buttons, in the tablet's order; each look at it also flashes the next of them.

@@ -38,8 +38,9 @@ void TvBoard13::loadLayer() {
     showIf("noBonsai", cut);
     showIf("riceScoop", cut && !got(Items::EveningRiceScoop));
     showIf("fry", !got(Items::EveningSpatula));
-    showIf("clock", done(Conditions::ClockUnlocked));
-    showIf("shuriken", done(Conditions::ClockUnlocked) && !got(Items::Shuriken));
+    showIf("needle", used(Items::ClockHand));
+    showIf("clock", done(Conditions::ClockOpened));
+    showIf("shuriken", done(Conditions::ClockOpened) && !got(Items::Shuriken));
     showIf("disc", used(Items::EveningDisc));
     if (used(Items::EveningDvd) && !showing_) {
         showing_ = true;

@@ -56,24 +56,27 @@ void View13_16::setupLeftObjects() {
 }
 
 void View13_16::loadLayer() {
-    const bool clockSet = done(Conditions::ClockUnlocked);
+    const bool clockFallen = done(Conditions::ClockOpened);
     const bool tableRevealed = done(Conditions::EveningTabletUnlocked);
     const bool fanStopped = done(Conditions::EveningFanStopped);
     // Each picture that a change replaces goes when its successor comes.
     showIf("front/pot", !used(Items::EveningHammer));
     showIf("front/broken", used(Items::EveningHammer));
-    showIf("front/clock_down", clockSet);
+    showIf("front/needle", used(Items::ClockHand));
+    showIf("front/clock_down", clockFallen);
     showIf("front/corkScrew", tableRevealed && !got(Items::EveningCorkscrew));
     showIf("front/tangle", !used(Items::EveningScissors));
     showIf("front/bonsai", used(Items::EveningScissors));
+    showIf("front/riceScoop", used(Items::EveningScissors) && !got(Items::EveningRiceScoop));
+    showIf("front/disc", used(Items::EveningDisc));
     showIf("front/fry", !got(Items::EveningSpatula));
     showIf("front/ice", !used(Items::EveningTongs));
     showIf("front/chopstick", fanStopped && !got(Items::EveningChopsticks));
     showIf("front/paper", tableRevealed);
-    showIf("front/shuriken", clockSet && !got(Items::Shuriken));
+    showIf("front/shuriken", clockFallen && !got(Items::Shuriken));
     showIf("front/chair", fanStopped);
 
-    showIf("right/empty", !used(Items::Carrot));
+    showIf("right/beans", !got(Items::CoffeeBeans));
     showIf("right/fire", !used(Items::Extinguisher));
 
     const bool dinerLeft = done(Conditions::DinerLeft);
@@ -81,8 +84,9 @@ void View13_16::loadLayer() {
     showIf("left/obj", used(Items::EveningRemote) && !got(Items::Bonus2));
     showIf("left/man", dinerLeft);
     const bool kettleOnHeater = GameManager::getInstance()->isKettleOnHeater;
-    showIf("left/empty", !kettleOnHeater);
     showIf("left/kettle", kettleOnHeater);
+    showIf("left/beans", used(Items::CoffeeBeans));
+    showIf("left/lever", used(Items::EveningLever));
     showIf("left/book", used(Items::BookStand));
     showIf("left/paper_empty", !done(Conditions::EveningCallMade));
 
@@ -112,10 +116,10 @@ void View13_16::update(float /*seconds*/) {
 }
 
 void View13_16::playCartoon() {
-    // The empty screen is the room's dark one.
+    // Between rounds the screen is the room's dark one, as in the close-ups.
     cartoon::play(node("front/tv1"), [this](int button) {
         for (int picture = 1; picture <= 3; ++picture) {
-            showIf(numbered("front/tv", picture), picture == (button == 0 ? 3 : button));
+            showIf(numbered("front/tv", picture), picture == button);
         }
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The left cabinet under the washbasin, behind the three chord buttons. The meat lies on top.
 class WashbasinLeft16 final : public Screen<WashbasinLeft16, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/SequenceLock.h"
+#include "rooms/mechanisms/SequenceLock.h"
 
 /// Three buttons marked G, A and D: the guitarist's chords, in the order that he plays them. The tuner, held, tells
 /// which chord sounds; it is taken in the lock.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/MirrorCloseUp.h"
+#include "rooms/mechanisms/MirrorCloseUp.h"
 
 /// The mirror over the washbasin. The paper held up high enough shows its mirror image: the order of the books.
 class WashbasinMirror16 final : public Screen<WashbasinMirror16, MirrorCloseUp> {

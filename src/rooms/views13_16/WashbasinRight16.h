@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The right cabinet under the washbasin, behind three symbol dials. The empty kettle stands on top.
 class WashbasinRight16 final : public Screen<WashbasinRight16, DrawerSet> {

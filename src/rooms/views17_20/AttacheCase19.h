@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The diner's attache case, left unlocked this evening. The pen lies in it.
 class AttacheCase19 final : public Screen<AttacheCase19, Container> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The woman's bag by the counter, shut again at each visit: a bonus collectible lies in it.
 class Bag20 final : public Screen<Bag20, Container> {

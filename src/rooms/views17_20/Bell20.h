@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CallBell.h"
+#include "rooms/mechanisms/CallBell.h"
 
 /// The call bell on the wine table, for the waiter, who comes to the table when it has gone.
 class Bell20 final : public Screen<Bell20, CallBell> {

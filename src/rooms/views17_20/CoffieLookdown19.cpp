@@ -1,6 +1,6 @@
 #include "rooms/views17_20/CoffieLookdown19.h"
 
-#include "rooms/common/PotLookdown.h"
+#include "rooms/mechanisms/PotLookdown.h"
 
 using namespace engine;
 

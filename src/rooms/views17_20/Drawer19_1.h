@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The upper left drawer: empty but for the first half of a drawer front from the guest room, with its two digits.
 class Drawer19_1 final : public Screen<Drawer19_1, DrawerSet> {

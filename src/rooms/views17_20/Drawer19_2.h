@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/DrawerSet.h"
+#include "rooms/mechanisms/DrawerSet.h"
 
 /// The upper right drawer: empty but for the second half of that drawer front.
 class Drawer19_2 final : public Screen<Drawer19_2, DrawerSet> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The third drawer: it opens on nothing.
 class Drawer19_3 final : public Screen<Drawer19_3, Container> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The bottom drawer, locked by the key from the guest room's balcony. The paper lies in it.
 class Drawer19_4 final : public Screen<Drawer19_4, Container> {

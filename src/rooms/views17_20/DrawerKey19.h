@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Keyhole.h"
+#include "rooms/mechanisms/Keyhole.h"
 
 /// The keyhole of the bottom drawer of wall 19.
 class DrawerKey19 final : public Screen<DrawerKey19, Keyhole> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Rubbing.h"
+#include "rooms/mechanisms/Rubbing.h"
 
 /// The diner's receipt, rubbed with the inked pen. Strokes on it are drawing, so none opens the memo pad.
 class Recipt20 final : public Screen<Recipt20, Rubbing> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/PotLookdown.h"
+#include "rooms/mechanisms/PotLookdown.h"
 
 /// The pot of wall 19 seen from above: twelve pieces to drag into its four portions, three to each.
 class TablePotLookdown19 final : public Screen<TablePotLookdown19, PotLookdown> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/Container.h"
+#include "rooms/mechanisms/Container.h"
 
 /// The right-hand table of wall 20: the wine, then the bell that calls the waiter, who brings the fried chicken under
 /// a cloth. The cloth ("touch") covers the dish again at every visit.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/CorkedBottle.h"
+#include "rooms/mechanisms/CorkedBottle.h"
 
 /// The wine on the right-hand table of wall 20, which the guest room's corkscrew opens.
 class WineBottle20 final : public Screen<WineBottle20, CorkedBottle> {
