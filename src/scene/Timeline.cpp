@@ -109,29 +109,30 @@ Timeline::Step Timeline::Step::leaveBehindCurtain(float at, const char* sound, f
 }
 
 Timeline::Step Timeline::Step::leave(float at, int below) {
-    Step step(at, Callback{});
-    step.kind = Kind::Leave;
+    Step step = of(at, Kind::Leave);
     step.below = below;
     return step;
 }
 
 Timeline::Step Timeline::Step::hold(float at, float seconds) {
-    Step step(at, Callback{});
-    step.kind = Kind::Hold;
+    Step step = of(at, Kind::Hold);
     step.seconds = seconds;
     return step;
 }
 
 Timeline::Step Timeline::Step::handDown() {
-    Step step(0, Callback{});
-    step.kind = Kind::HandDown;
-    return step;
+    return of(0, Kind::HandDown);
 }
 
 Timeline::Step Timeline::Step::release(float at, Block block) {
-    Step step(at, Callback{});
-    step.kind = Kind::Release;
+    Step step = of(at, Kind::Release);
     step.released = block;
+    return step;
+}
+
+Timeline::Step Timeline::Step::of(float at, Kind kind) {
+    Step step(at, Callback{});
+    step.kind = kind;
     return step;
 }
 

@@ -56,6 +56,9 @@ public:
         /// When the step ends, or for a call, when it runs.
         engine::Ticks end() const;
 
+        /// A step of that kind, which does nothing of itself.
+        static Step of(float at, Kind kind);
+
         Kind kind = Kind::Act;
         float at = 0;
         engine::Node* node = nullptr;
