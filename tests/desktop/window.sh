@@ -30,7 +30,8 @@ await() {
     local what=$1 deadline=$((SECONDS + PATIENCE))
     shift
     until "$@"; do
-        [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || fail "The game ended before $what."
+        # Once more, since the game may have ended just after the first look.
+        [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || "$@" || fail "The game ended before $what."
         ((SECONDS < deadline)) || fail "Waited in vain for $what."
         sleep 0.1
     done

@@ -71,6 +71,7 @@ void View9_12::loadLayer() {
         showIf(numbered("right/broken_", stitches + 1), torn && SofaBack10::count == stitches);
     }
     showIf("right/art", done(Conditions::PanelSolved));
+    showIf("right/teapot", done(Conditions::MorningFireplaceOpened));
     showIf("right/fire", !used(Items::MorningMatch));
     showIf("right/fire_white", !used(Items::GlassOfWater));
 
