@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// Every step of progress: its name and its id in "Condition.csv". A lock is Unlocked by its answer, and what it
 /// guards is Opened once the player has seen it open.
@@ -172,3 +174,6 @@ enum class Conditions {
 };
 
 std::optional<Conditions> conditionByName(std::string_view name);
+/// Pairs of a step and one that always comes before it, as told by their names: a lock is unlocked before it is
+/// opened, a mini-game's rules are seen before it is solved, and each stage is left after the one before.
+std::vector<std::pair<Conditions, Conditions>> impliedConditions();
