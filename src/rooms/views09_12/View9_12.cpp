@@ -92,6 +92,10 @@ void View9_12::loadLayer() {
     showIf("left/bottle2", done(Conditions::MorningCallMade));
     opaqueIf("left/bottle_empty", !done(Conditions::MorningCallAnswered));
     showIf("left/tablet", used(Items::Tablet));
+    showIf("left/barCord", used(Items::MorningCord));
+    showIf("left/barDisp", used(Items::Tablet) && used(Items::MorningCord));
+    showIf("left/barLever", used(Items::MorningLever));
+    showIf("left/barDisc", used(Items::MorningDisc));
     showIf("left/paper1", !got(Items::PaperCore));
     showIf("left/paper2", !got(Items::PaperCore));
 
@@ -138,7 +142,7 @@ void View9_12::afterTheCall() {
              });
          }},
         // The call's own block and hidden bars end here too.
-        {LENGTH, [] { verbs::release(Block::CutScene); }},
+        Timeline::Step::release(LENGTH, Block::CutScene),
     }
-        .play(*this, Block::OwnCutScene, LENGTH);
+        .play(*this, Block::OwnCutScene);
 }
