@@ -6,6 +6,7 @@
 #include "frontend/Lettering.h"
 #include "host/NativeLauncher.h"
 #include "host/Settings.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 
@@ -31,7 +32,8 @@ void LineAt::runAnimation(bool show) {
     constexpr float BOUNCE = 0.1f;
     const auto scaleTo = [](float seconds, float scale) { return act::easeInOut(act::scaleTo(seconds, scale)); };
 
-    GameManager::getInstance()->createTouchBlockLayer(show ? SECONDS : SECONDS + 0.2f);
+    // The game's rule: a closing keeps input away 0.2 s longer.
+    Timeline{Timeline::Step::hold(0, show ? SECONDS : SECONDS + 0.2f)}.play(*this, Block::OwnInput);
     close_.setTouchEnabled(show);
     if (show) {
         frame_.setScale(0);

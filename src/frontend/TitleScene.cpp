@@ -13,6 +13,7 @@
 #include "frontend/LineAt.h"
 #include "host/NativeLauncher.h"
 #include "scene/MemoManager.h"
+#include "scene/Timeline.h"
 
 #include <algorithm>
 
@@ -95,19 +96,16 @@ void TitleScene::hidePrompt() {
 }
 
 void TitleScene::showSelect() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(1);
     cover_.setTouchEnabled(false);
     select_.setVisible(true);
-    select_.run(act::fadeIn(1));
-    logo_.run(act::fadeOut(1));
-    node("titleBack").run(act::fadeIn(1));
+    Timeline{{select_, act::fadeIn(1)}, {logo_, act::fadeOut(1)}, {node<Node>("titleBack"), act::fadeIn(1)}}.play(
+        *this, Block::Input);
 
     const auto offer = [this](const std::string& name, const Callback& next) {
         auto& button = select_.child<Button>(name);
         letter(button, "text_title_select" + name + "_");
         setWidgetEvent(button, [this, next] {
-            GameManager::getInstance()->createTouchBlockLayer(1);
-            playEffect(Sounds::YES_BTN_TITLE);
+            Timeline{{0, Sounds::YES_BTN_TITLE}, Timeline::Step::hold(0, 1)}.play(*this, Block::OwnInput);
             fadeOutThen(select_, next);
         });
     };
@@ -116,9 +114,8 @@ void TitleScene::showSelect() {
 }
 
 void TitleScene::showRestart() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(1);
     restart_.setVisible(true);
-    restart_.run(act::fadeIn(1));
+    Timeline{{restart_, act::fadeIn(1)}}.play(*this, Block::Input);
     letter(restart_.child<Button>(Names::TITLE), "texi_title_restart_");
 
     const auto offer = [this](const std::string& name, const char* sound, float blocked, const Callback& next) {
@@ -126,8 +123,7 @@ void TitleScene::showRestart() {
         letter(button, "text_" + name + "_");
         setWidgetEvent(button, [=, this] {
             // Not the shared block, whose timed end would also end the one that guards the leaving.
-            GameManager::getInstance()->createTouchBlockLayer(blocked);
-            playEffect(sound);
+            Timeline{{0, sound}, Timeline::Step::hold(0, blocked)}.play(*this, Block::OwnInput);
             fadeOutThen(restart_, next);
         });
     };
@@ -139,12 +135,13 @@ void TitleScene::showRestart() {
 }
 
 void TitleScene::sceneTransition(SceneType type) {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    // Until the scene goes.
+    Timeline{Timeline::Step::handDown()}.play(*this, Block::Input);
     auto& veil = addChild(BaseLayer::create(WHITE, 0));
     veil.setScale(2);
     const auto leaveThrough = [type](Color color) {
         return act::call([type, color] {
-            GameManager::getInstance()->endIgnoringInteractionEvents();
+            verbs::release(Block::Input);
             SceneManager::getInstance()->sceneWithFade(type, 2, color);
         });
     };

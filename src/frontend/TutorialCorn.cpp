@@ -20,12 +20,12 @@ void TutorialCorn::showLayer() {
 
 void TutorialCorn::unscrew() {
     consume(Items::TutorialScrewdriver);
-    play(Block::CutScene,
-         {{0, Sounds::SCWREW},
-          {node<Node>("obj"), act::together({act::rotateBy(0.5f, -270), act::fadeOut(0.5f)})},
-          {node<Node>("hasp"), {act::delay(0.7f), act::easeIn(act::rotateTo(0.7f, 90))}},
-          {0.5f, [this] { close(); }}},
-         1.5f);
+    play(Block::CutScene, {{0, Sounds::SCWREW},
+                           {node<Node>("obj"), act::together({act::rotateBy(0.5f, -270), act::fadeOut(0.5f)})},
+                           {node<Node>("hasp"), {act::delay(0.7f), act::easeIn(act::rotateTo(0.7f, 90))}},
+                           {0.5f, [this] { close(); }},
+                           // The game's rule: input returns 0.1 s after the hasp has turned.
+                           Step::hold(0, 1.5f)});
 }
 
 void TutorialCorn::close() {

@@ -5,6 +5,7 @@
 #include "host/NativeLauncher.h"
 #include "scene/Dialog.h"
 #include "scene/GameScene.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 
@@ -80,7 +81,8 @@ void TutorialSentence::showLayer(Sentences type) {
 
     // The handle's window opens first.
     const float wait = count == COMBINING ? 1 : 0;
-    GameManager::getInstance()->createTouchBlockLayer(wait + 1.5f);
+    // The game's rule: the panel takes touches 1.5 s after it begins to show.
+    Timeline{Timeline::Step::hold(0, wait + 1.5f)}.play(*this, Block::OwnInput);
     after(wait, [&panel, type] {
         placePointers(panel, type);
         fadePanelIn(panel);
@@ -89,8 +91,8 @@ void TutorialSentence::showLayer(Sentences type) {
 
 void TutorialSentence::dismiss(Widget& panel) {
     constexpr float fadeTime = 0.5f;
-    GameManager::getInstance()->createTouchBlockLayer(fadeTime);
-    panel.run({act::easeOut(act::fadeOut(fadeTime)), act::call([this] { removeFromParent(); })});
+    Timeline{{panel, {act::easeOut(act::fadeOut(fadeTime)), act::call([this] { removeFromParent(); })}}}.play(
+        *this, Block::OwnInput);
     if (Node* highlight = panel.findChild(HIGHLIGHT)) {
         highlight->stopAllActions();
     }

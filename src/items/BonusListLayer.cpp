@@ -67,6 +67,8 @@ void BonusListLayer::finishChapter() {
                       scene->putStageAway();
                   }
               }},
-             {2.5f, [] { SceneManager::getInstance()->sceneWithFade(SceneType::Clear); }}}
-        .play(*this, Block::OwnInput, 5);
+             {2.5f, [] { SceneManager::getInstance()->sceneWithFade(SceneType::Clear); }},
+             // The game's rule: 5 s without input, while the clear scene fades in.
+             Timeline::Step::hold(0, 5)}
+        .play(*this, Block::OwnInput);
 }

@@ -26,6 +26,7 @@ void Driver::mix() {
     give(Items::TutorialScrewdriver);
     itemType = Items::TutorialScrewdriver;
 
+    // The game's rule: input returns half way through the change of picture.
     play(Block::CutScene,
          {{part("handle"), act::fadeOut(1)}, {part("driver"), act::fadeIn(1)}, {0, Sounds::ITEM_MIX, 0.7f}}, 0.5f);
     if (TutorialStep::count == TutorialStep::COMBINING) {

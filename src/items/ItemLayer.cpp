@@ -50,6 +50,6 @@ void ItemLayer::changeTexture(Items newType, Callback exchange) {
         release(Block::Input);
         itemType = newType;
     };
-    play(Block::Input, {{*this, {act::fadeOut(0.5f), act::call(swapPicture), act::fadeIn(0.5f), act::call(finish)}}},
-         Timeline::OPEN);
+    play(Block::Input, {{*this, {act::fadeOut(0.5f), act::call(swapPicture), act::fadeIn(0.5f), act::call(finish)}},
+                        Step::handDown()});
 }

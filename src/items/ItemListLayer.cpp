@@ -201,11 +201,12 @@ void ItemListLayer::select(const Slot& slot) {
 }
 
 void ItemListLayer::setupItemBtn(const Slot& slot) {
-    slot.button->onTouch([this, &slot](TouchPhase phase, const Touch&) {
+    slot.button->onTouch([this, &slot](TouchPhase phase, const Touch& touch) {
+        finger_ = touch.location;
         if (phase == TouchPhase::Began) {
             touched_ = &slot;
             dragging_ = false;
-            touchStart_ = GameManager::getInstance()->touchPoint;
+            touchStart_ = touch.location;
         } else if (touched_ != &slot) {
             // A refill has ended this touch.
         } else if (phase == TouchPhase::Moved) {
@@ -226,14 +227,16 @@ void ItemListLayer::showButton(const Slot& slot) {
     } else if (!window) {
         showItemViewLayer(current);
     } else if (window->getItemType() != current && TutorialStep::count != TutorialStep::COMBINING) {
-        Timeline{{0, [window] { window->close(); }}, {0.2f, [this, current] { showItemViewLayer(current); }}}.play(
-            *this, Block::OwnInput, 0.5f);
+        Timeline{{0, [window] { window->close(); }},
+                 {0.2f, [this, current] { showItemViewLayer(current); }},
+                 // The game's rule: half a second without input, while one window gives way to the other.
+                 Timeline::Step::hold(0, 0.5f)}
+            .play(*this, Block::OwnInput);
     }
 }
 
 void ItemListLayer::drag(const Slot& slot) {
-    const Vec2 finger = GameManager::getInstance()->touchPoint;
-    const Vec2 travel = finger - touchStart_;
+    const Vec2 travel = finger_ - touchStart_;
     if (!dragging_ && (travel.y < -DRAG_THRESHOLD || std::abs(travel.x) > DRAG_THRESHOLD)) {
         dragging_ = true;
         if (!inventory_.isLit(itemIn(slot))) {
@@ -244,7 +247,7 @@ void ItemListLayer::drag(const Slot& slot) {
         slot.button->loadTextures(Constants::ImageFileName::CLEAR, Constants::ImageFileName::CLEAR);
     }
     if (dragging_) {
-        slot.button->setPosition(finger - GameScene::current()->header().boundingBox().origin());
+        slot.button->setPosition(slot.button->parent()->toWorld().inverse().apply(finger_));
     }
 }
 

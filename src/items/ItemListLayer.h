@@ -17,6 +17,7 @@ public:
 
     bool isSlotTouched() const override { return touched_ != nullptr; }
     void setDropOffset(engine::Vec2 offset) override { dropOffset_ = offset; }
+    engine::Vec2 finger() const override { return finger_; }
     void resetItemPositions() override;
     void hideMenuButton() override { menuButton_->setVisible(false); }
     const engine::Node& menuButton() const override { return *menuButton_; }
@@ -64,5 +65,6 @@ private:
     const Slot* touched_ = nullptr;
     bool dragging_ = false;
     engine::Vec2 touchStart_;
+    engine::Vec2 finger_;
     engine::Vec2 dropOffset_;
 };

@@ -70,8 +70,9 @@ void ItemViewLayer::initWithItemType(Items type) {
     // The block outlasts the opening, until the window has taken over the scene.
     Timeline{{*panel_, act::easeOut(act::fadeIn(0.2f))},
              {*panel_, {act::easeOut(act::scaleTo(0.1f, 1.1f * scale), 3), act::easeOut(act::scaleTo(0.1f, scale), 3)}},
-             {0.1f, [this] { takeOverScene(); }}}
-        .play(*this, Block::OwnInput, 0.3f);
+             {0.1f, [this] { takeOverScene(); }},
+             Timeline::Step::hold(0, 0.3f)}
+        .play(*this, Block::OwnInput);
 }
 
 void ItemViewLayer::takeOverScene() {
@@ -101,7 +102,9 @@ bool ItemViewLayer::canMix() const {
     const auto* item = dynamic_cast<const ItemLayer*>(item_);
     const float side = 500 * closeButton_->scale();
     const Rect square{(640 - side) / 2, (1385 - side) / 2, side, side};
-    return item && item->canMix() && square.surrounds(GameManager::getInstance()->touchPoint);
+    const GameScene* scene = GameScene::current();
+    return item && item->canMix() && scene &&
+           square.surrounds(scene->toWorld().inverse().apply(scene->getItemListLayer().finger()));
 }
 
 void ItemViewLayer::mix() {

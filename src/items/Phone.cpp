@@ -269,10 +269,10 @@ void Phone::openMail() {
     mail.setPosition(icon.position());
     mail.setScale(0);
     mail.setVisible(true);
-    play(Block::Input,
-         {{mail, act::together({act::fadeIn(zoomTime), act::scaleTo(zoomTime, 1),
-                                act::moveTo(zoomTime, screen_->size().center())})}},
-         0.5f);
+    play(Block::Input, {{mail, act::together({act::fadeIn(zoomTime), act::scaleTo(zoomTime, 1),
+                                              act::moveTo(zoomTime, screen_->size().center())})},
+                        // The game's rule: the mail opens for half a second without input.
+                        Step::hold(0, 0.5f)});
     if (done(Conditions::MailAnswered)) {
         complete(Conditions::ReplyHeeded);
     }

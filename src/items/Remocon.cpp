@@ -60,7 +60,7 @@ void AirconRemocon::mix() {
         }
     } else {
         // The bars come back before the remote takes input again.
-        play(Block::Input, {}, loadingTime);
+        play(Block::Input, {Step::hold(0, loadingTime)});
         play(Block::Bars, {{part("battery1"), act::fadeIn(1)}});
     }
 }
@@ -79,16 +79,14 @@ void AirconRemocon::press() {
     part("push").setVisible(true);
     ImageView& cover = GameScene::current()->whiteImage();
     cover.setColor(BLACK);
-    const Timeline pressing{
-        {0, Sounds::BTN_PUSH},
-        {0.2f, [this] { part("push").setVisible(false); }},
-        {cover, {act::delay(1), act::fadeIn(1), act::delay(1), act::fadeOut(1), act::tintTo(0, WHITE)}},
-        {2.8f, [this] { startAircon(); }}};
+    Timeline pressing{{0, Sounds::BTN_PUSH},
+                      {0.2f, [this] { part("push").setVisible(false); }},
+                      {cover, {act::delay(1), act::fadeIn(1), act::delay(1), act::fadeOut(1), act::tintTo(0, WHITE)}},
+                      {2.8f, [this] { startAircon(); }}};
     if (*model_.aircon) {
-        play(Block::OwnCutScene, pressing, 11);
-    } else {
-        play(Block::OwnCutScene, pressing);
+        pressing.add(Step::hold(0, 11));
     }
+    play(Block::OwnCutScene, pressing);
 }
 
 // The remote goes in the same save in which the air conditioner starts, so that no stop can fall between them.
@@ -108,17 +106,16 @@ void Remocon3::tap() {
         openUp(true);
     } else if (itemType == Items::MorningRemote) {
         // The change of picture ends the shared block with its own, a second early.
-        play(Block::Input,
-             {{part("battery1"), act::fadeOut(0.5f)},
-              {1, part("back"), act::fadeOut(0.5f)},
-              {1, part("open"), act::fadeOut(0.5f)},
-              {1,
-               [this] {
-                   changeTexture(Items::MorningBattery1, [] {
-                       consume(Items::MorningRemote);
-                       give(Items::MorningBattery1);
-                   });
-               }}},
-             3);
+        play(Block::Input, {{part("battery1"), act::fadeOut(0.5f)},
+                            {1, part("back"), act::fadeOut(0.5f)},
+                            {1, part("open"), act::fadeOut(0.5f)},
+                            {1,
+                             [this] {
+                                 changeTexture(Items::MorningBattery1, [] {
+                                     consume(Items::MorningRemote);
+                                     give(Items::MorningBattery1);
+                                 });
+                             }},
+                            Step::hold(0, 3)});
     }
 }

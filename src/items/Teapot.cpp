@@ -34,7 +34,14 @@ void Teapot::mix() {
     if (pouring) {
         filling.add({0, Sounds::TEA_SHORT});
     }
-    play(Block::CutScene, filling, pouring ? 3 : 1);
+    if (pouring) {
+        // The game's rule: the water takes 3 s.
+        filling.add(Step::hold(0, 3));
+        play(Block::CutScene, filling);
+    } else {
+        // The game's rule: the leaves give input back after a second of their two.
+        play(Block::CutScene, filling, 1);
+    }
     consume(selectedItem());
     if (pouring) {
         SoundManager::getInstance()->soundEffect(Sounds::ITEM_MIX, 1, 2.5f);

@@ -147,7 +147,10 @@ bool DangoPuzzle::put(int skewer) {
     }
     arrange(skewer);
     lifted_.reset();
-    play(Block::Input, raise(from, 0), 2 * moveTime);
+    Timeline dropping = raise(from, 0);
+    // The game's rule: a drop keeps input away for two moves' time.
+    dropping.add(Step::hold(0, 2 * moveTime));
+    play(Block::Input, dropping);
     if (isClear()) {
         clearAnimation();
     }
@@ -166,7 +169,7 @@ bool DangoPuzzle::isClear() const {
 void DangoPuzzle::backOnce() {
     if (const std::optional<Move> move = undo_) {
         up(move->from);
-        play(Block::OwnInput, {{moveTime, [this, to = move->to] { put(to); }}}, 2 * moveTime);
+        play(Block::OwnInput, {{moveTime, [this, to = move->to] { put(to); }}, Step::hold(0, 2 * moveTime)});
     }
 }
 
@@ -224,7 +227,7 @@ void DangoPuzzle::clearAnimation() {
     storeResult(levelName(level));
     // The drop's shared block would end the celebration's early.
     const float seconds = level == LEVEL_COUNT ? 4 : 1;
-    play(Block::OwnInput, {}, seconds);
+    play(Block::OwnInput, {Step::hold(0, seconds)});
     celebrate(seconds);
     after(1, [this] {
         if (level >= LEVEL_COUNT) {

@@ -197,7 +197,8 @@ Node& GameLayer::loadBoard(std::string_view file) {
 void GameLayer::celebrate(float seconds) {
     Widget& seal = node(Name::CLEAR);
     seal.setScale(1.6f);
-    play(Block::CutScene, {{seal, act::together({act::fadeIn(0.25f), act::easeIn(act::scaleTo(0.25f, 1))})}}, seconds);
+    play(Block::CutScene,
+         {{seal, act::together({act::fadeIn(0.25f), act::easeIn(act::scaleTo(0.25f, 1))})}, Step::hold(0, seconds)});
 }
 
 void GameLayer::storeResult(std::string_view key) {

@@ -1,6 +1,5 @@
 #include "minigames/HaxagonPuzzle.h"
 
-#include "core/GameManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "host/NativeLauncher.h"
@@ -108,7 +107,7 @@ void HaxagonPuzzle::setTouchEvent(Widget& target, std::size_t piece) {
         if (phase == TouchPhase::Began) {
             lift(piece);
         } else if (phase == TouchPhase::Moved) {
-            pieces_[piece]->setPosition(GameManager::getInstance()->touchPoint - list_->position());
+            pieces_[piece]->setPosition(pieces_[piece]->parent()->toWorld().inverse().apply(touch.location));
         } else {
             drop(piece, touch.location != touch.start);
         }
@@ -190,7 +189,9 @@ void HaxagonPuzzle::giveHint() {
         }
     }
     hintButton().setVisible(false);
-    play(Block::CutScene, fixing, startOf(shown));
+    // Each piece has its two seconds, the last one too.
+    fixing.add(Step::hold(0, startOf(shown)));
+    play(Block::CutScene, fixing);
 }
 
 void HaxagonPuzzle::clearAnimation() {

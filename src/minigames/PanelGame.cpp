@@ -111,8 +111,11 @@ void PanelGame::clearAnimation() {
     }
     store().setInt("PanelGame", level);
     // The whole picture is seen before the seal covers it.
-    play(Block::CutScene, {{0, Sounds::DOOR_OPEN_LIGHT}, {1, [this] { celebrate(1.2f); }}, {2, [this] { close(); }}},
-         2.2f);
+    // The game's rule: the room below is seen for 0.2 s before input returns.
+    play(Block::CutScene, {{0, Sounds::DOOR_OPEN_LIGHT},
+                           {1, [this] { celebrate(1.2f); }},
+                           {2, [this] { close(); }},
+                           Step::hold(0, 2.2f)});
 }
 
 void PanelGame::close() {

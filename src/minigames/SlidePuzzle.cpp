@@ -95,8 +95,11 @@ void SlidePuzzle::clearAnimation() {
     // No seal: the reward is the picture, which the last tile completes.
     store().setBool(numbered("SlidePuzzle_", level), true);
     store().setBool(numbered("SlidePuzzleHint_", level), !hintButton().isVisible());
-    play(Block::CutScene,
-         {{tile(board_.blank()), act::fadeIn(0.2f)}, {0, Sounds::DOOR_OPEN_LIGHT}, {1, [this] { close(); }}}, 2);
+    // The game's rule: a second in the room below before input returns.
+    play(Block::CutScene, {{tile(board_.blank()), act::fadeIn(0.2f)},
+                           {0, Sounds::DOOR_OPEN_LIGHT},
+                           {1, [this] { close(); }},
+                           Step::hold(0, 2)});
 }
 
 void SlidePuzzle::close() {

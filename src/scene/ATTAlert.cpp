@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "host/NativeLauncher.h"
 #include "scene/Dialog.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 
@@ -25,15 +26,15 @@ void ATTAlert::init() {
     }
     setWidgetEvent(button_, [this] { accept(); });
 
-    const auto appear = [](Node& node, float delay, const Action& fade) {
-        node.setOpacity(0);
-        node.run({act::delay(delay), fade});
-    };
-    appear(image_, 1, act::easeInOut(act::fadeIn(2)));
-    appear(str1_, 3, act::fadeIn(1));
-    appear(str2_, 5, act::fadeIn(1));
-    appear(button_, 7, act::easeInOut(act::fadeIn(1)));
-    GameManager::getInstance()->createTouchBlockLayer(7.5f);
+    for (Node* part : std::initializer_list<Node*>{&image_, &str1_, &str2_, &button_}) {
+        part->setOpacity(0);
+    }
+    // The game's rule: the button takes touches half way through its fade.
+    Timeline{{1, image_, act::easeInOut(act::fadeIn(2))},
+             {3, str1_, act::fadeIn(1)},
+             {5, str2_, act::fadeIn(1)},
+             {7, button_, act::easeInOut(act::fadeIn(1))}}
+        .play(*this, Block::OwnInput, 7.5f);
 }
 
 void ATTAlert::loadPictures(const std::string& language) {
@@ -52,15 +53,18 @@ void ATTAlert::accept() {
     constexpr float FADE_SECONDS = 0.5f;
 
     button_.setTouchEnabled(false);
+    Timeline going{{FADE_SECONDS,
+                    [] {
+                        NativeLauncher::requestIDFA();
+                        DataManager::getInstance()->saveLineAt();
+                    }},
+                   // The game's rule: input waits 0.2 s more.
+                   Timeline::Step::hold(0, FADE_SECONDS + 0.2f)};
     for (Node* part : std::initializer_list<Node*>{&button_, &str1_, &str2_, &image_}) {
         part->stopAllActions();
-        part->run(act::easeInOut(act::fadeOut(FADE_SECONDS)));
+        going.add({*part, act::easeInOut(act::fadeOut(FADE_SECONDS))});
     }
-    after(FADE_SECONDS, [] {
-        NativeLauncher::requestIDFA();
-        DataManager::getInstance()->saveLineAt();
-    });
-    GameManager::getInstance()->createTouchBlockLayer(FADE_SECONDS + 0.2f);
+    going.play(*this, Block::OwnInput);
 }
 
 void ATTAlert::action() {

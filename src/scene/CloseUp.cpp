@@ -1,7 +1,6 @@
 #include "scene/CloseUp.h"
 
 #include "core/GameManager.h"
-#include "core/SceneManager.h"
 #include "scene/GameScene.h"
 #include "scene/MemoManager.h"
 
@@ -76,15 +75,7 @@ void CloseUp::mix() {
 }
 
 void CloseUp::curtain(Callback behind) {
-    // Timers go on while the next scene fades in, and the curtain is not for that one.
-    if (!GameScene::current()) {
-        return;
-    }
-    SceneManager::getInstance()->fade([self = weak_from_this(), behind = std::move(behind)] {
-        if (const auto alive = self.lock()) {
-            behind();
-        }
-    });
+    play(Block::None, {Step::curtain(0, std::move(behind))});
 }
 
 Action CloseUp::glimpse(float stay) {
@@ -107,14 +98,11 @@ void CloseUp::leave(int below) {
 }
 
 void CloseUp::leaveBehindCurtain(float delay, const char* sound) {
-    after(delay, [this, sound] {
-        curtain([this, sound] {
-            if (sound) {
-                playEffect(sound);
-            }
-            leave();
-        });
-    });
+    after(delay, [this, sound] { play(Block::None, {Step::leaveBehindCurtain(0, sound)}); });
+}
+
+Timeline CloseUp::endingCutScene(const char* sound, float volume) {
+    return {Step::leaveBehindCurtain(0, sound, volume), Step::release(Timeline::CURTAIN, Block::CutScene)};
 }
 
 bool CloseUp::isCovered() {

@@ -57,6 +57,8 @@ protected:
     void leave(int below = 0);
     /// Draws the curtain after the delay. The sound, if any, is heard in the dark.
     void leaveBehindCurtain(float delay, const char* sound = nullptr);
+    /// Leaves behind the curtain and, as the light comes back, ends the cut-scene that another screen left open.
+    static Timeline endingCutScene(const char* sound = nullptr, float volume = 1);
     /// Whether a window lies over the close-up. The play scene passes on the touches that are meant for it, too.
     static bool isCovered();
 

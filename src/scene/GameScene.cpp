@@ -339,7 +339,7 @@ void GameScene::touchMoved(Vec2 point) {
         return;
     }
     const Vec2 stored = storeTouchPoint(point);
-    top->touchMoved(stored);
+    top->touchMoved(point);
 
     const bool inBand = point.y < header().y() - 300 && stored.y > backButton().y() + 50;
     if (itemListLayer_->isSlotTouched()) {

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "scene/Dialog.h"
 #include "scene/MemoManager.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 
@@ -52,12 +53,11 @@ void GuideLayer::turnPage() {
 void GuideLayer::leave() {
     constexpr float fadeTime = 0.5f;
     stopAllActions();
-    GameManager::getInstance()->createTouchBlockLayer(fadeTime);
-    root_.run(act::fadeOut(fadeTime));
-    run({act::fadeOut(fadeTime), act::call([this] {
-             removeFromParent();
-             MemoManager::getInstance()->enabled = true;
-             GameManager::getInstance()->showButtons();
-             onLeft();
-         })});
+    Timeline{{root_, act::fadeOut(fadeTime)}, {*this, {act::fadeOut(fadeTime), act::call([this] {
+                                                           removeFromParent();
+                                                           MemoManager::getInstance()->enabled = true;
+                                                           GameManager::getInstance()->showButtons();
+                                                           onLeft();
+                                                       })}}}
+        .play(*this, Block::OwnInput);
 }

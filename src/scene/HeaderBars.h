@@ -8,6 +8,8 @@ class InventoryBar : public BaseLayer {
 public:
     /// From a touch's begin on a filled slot until its drop has been tested.
     virtual bool isSlotTouched() const = 0;
+    /// Where the finger on the slot is, in world space, while a slot is touched.
+    virtual engine::Vec2 finger() const = 0;
     /// How far a dropped item flies to reach its target.
     virtual void setDropOffset(engine::Vec2 offset) = 0;
     virtual void resetItemPositions() = 0;

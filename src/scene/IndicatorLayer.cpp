@@ -5,6 +5,7 @@
 #include "engine/ParticleSystem.h"
 #include "host/NativeLauncher.h"
 #include "scene/Dialog.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 
@@ -33,8 +34,9 @@ void IndicatorLayer::startAnimation() {
     }
     spinner_.setVisible(true);
     stopAllActions();
-    run(act::fadeTo(FADE_SECONDS, Dialog::VEIL_OPACITY));
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    // Until the spinner stops.
+    Timeline{{*this, act::fadeTo(FADE_SECONDS, Dialog::VEIL_OPACITY)}, Timeline::Step::handDown()}.play(*this,
+                                                                                                        Block::Input);
 }
 
 void IndicatorLayer::stopAnimation() {
@@ -44,5 +46,5 @@ void IndicatorLayer::stopAnimation() {
     spinner_.setVisible(false);
     stopAllActions();
     run(act::fadeOut(FADE_SECONDS));
-    GameManager::getInstance()->endIgnoringInteractionEvents();
+    verbs::release(Block::Input);
 }

@@ -4,6 +4,7 @@
 #include "core/ObjectConstants.h"
 #include "core/SoundManager.h"
 #include "host/Settings.h"
+#include "scene/Timeline.h"
 
 using namespace engine;
 namespace Names = ObjectConstants::ObjectName;
@@ -54,9 +55,9 @@ void KeyBoardLayer::setupButton(Widget& key, Callback pressed) {
 }
 
 void KeyBoardLayer::show() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(SLIDE_SECONDS);
     keyPanel_->stopAllActions();
-    keyPanel_->run(act::moveTo(SLIDE_SECONDS, {keyPanel_->x(), keyPanel_->size().height}));
+    Timeline{{*keyPanel_, act::moveTo(SLIDE_SECONDS, {keyPanel_->x(), keyPanel_->size().height})}}.play(*this,
+                                                                                                        Block::Input);
     setVisible(true);
 }
 

@@ -8,6 +8,7 @@
 #include "host/NativeLauncher.h"
 #include "scene/Dialog.h"
 #include "scene/GameScene.h"
+#include "scene/Timeline.h"
 
 #include <algorithm>
 
@@ -129,10 +130,10 @@ void MemoLayer::close() {
 }
 
 void MemoLayer::slide(float distance, Opacity opacity, Callback arrived) {
-    playEffect(Sounds::PAPER, 0.7f);
-    GameManager::getInstance()->createTouchBlockLayer(SLIDE_SECONDS);
-    root_.run(act::easeInOut(act::fadeTo(SLIDE_SECONDS, opacity)));
-    run({act::easeInOut(act::moveBy(SLIDE_SECONDS, {distance, 0})), act::call(std::move(arrived))});
+    Timeline{{0, Sounds::PAPER, 0.7f},
+             {root_, act::easeInOut(act::fadeTo(SLIDE_SECONDS, opacity))},
+             {*this, {act::easeInOut(act::moveBy(SLIDE_SECONDS, {distance, 0})), act::call(std::move(arrived))}}}
+        .play(*this, Block::OwnInput);
 }
 
 void MemoLayer::remove() {

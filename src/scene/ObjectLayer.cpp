@@ -86,11 +86,6 @@ void ObjectLayer::switchThePoint(Direction direction) {
     Timeline{{entering, slide}, {leaving, {slide, act::call(settle)}}}.play(*this, Block::OwnInput);
 }
 
-// The block times itself on the scene, so it cannot be stranded by a layer that closes early.
-void ObjectLayer::touchBlock(float seconds) {
-    GameManager::getInstance()->createTouchBlockLayer(seconds);
-}
-
 void ObjectLayer::showNextLayer(Ref<ObjectLayer> layer) {
     if (GameScene* scene = GameScene::current()) {
         scene->addObjectLayer(std::move(layer));
@@ -127,7 +122,8 @@ void ObjectLayer::setItemEvent(Items type, Widget& widget, Callback beforeAdding
         if (got(type)) {
             return;
         }
-        touchBlock(PICK_UP_TIME);
+        // Also a full bar takes input away for as long.
+        Timeline{Timeline::Step::hold(0, PICK_UP_TIME)}.play(widget, Block::OwnInput);
         if (warnIfInventoryFull()) {
             return;
         }
@@ -149,14 +145,14 @@ void ObjectLayer::setBonusGameItem(Items location, Widget& widget) {
     widget.setVisible(!got(location) && done(Conditions::GameCleared));
     setWidgetEvent(widget, [&widget, location] {
         NativeLauncher::vibration();
-        touchBlock(PICK_UP_TIME);
         widget.setTouchEnabled(false);
-        widget.run({act::fadeOut(PICK_UP_TIME), act::call([&widget, location] {
-                        if (GameScene* scene = GameScene::current()) {
-                            scene->getBonusListLayer().addGinger(location);
-                        }
-                        widget.stopAllActions();
-                    })});
+        Timeline{{widget, {act::fadeOut(PICK_UP_TIME), act::call([&widget, location] {
+                               if (GameScene* scene = GameScene::current()) {
+                                   scene->getBonusListLayer().addGinger(location);
+                               }
+                               widget.stopAllActions();
+                           })}}}
+            .play(widget, Block::OwnInput);
     });
 }
 
@@ -166,7 +162,7 @@ bool ObjectLayer::isFingerOnTarget(const Node& widget) {
     if (!bar.isSlotTouched()) {
         return true;
     }
-    const Vec2 finger = GameManager::getInstance()->touchPoint;
+    const Vec2 finger = scene.toWorld().inverse().apply(bar.finger());
     const Rect target = widget.boundsIn(scene);
     if (!target.surrounds(finger)) {
         return false;

@@ -54,7 +54,6 @@ public:
     static bool pickUp(Items type);
 
 protected:
-    static void touchBlock(float seconds);
     static void showNextLayer(engine::Ref<ObjectLayer> layer);
 
     /// A tap on the widget picks the item up. It fades out first, and `beforeAdding` shares the item's save.

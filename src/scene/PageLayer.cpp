@@ -5,6 +5,7 @@
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
 #include "engine/Utf8.h"
+#include "scene/Timeline.h"
 
 #include <regex>
 
@@ -145,7 +146,7 @@ void PageLayer::runAnimationAll() {
     constexpr float FADE_SECONDS = 0.4f;
 
     if (!groups_.empty()) {
-        GameManager::getInstance()->beginIgnoringInteractionEvents(FADE_SECONDS);
+        Timeline{Timeline::Step::hold(0, FADE_SECONDS)}.play(*this, Block::Input);
         Node& row = currentRow();
         const float width = row.size().width;
         row.setX(width > WRAP_WIDTH ? 35 : (PAGE_WIDTH - width - fontSize_) / 2);

@@ -9,6 +9,7 @@
 #include "scene/GameScene.h"
 #include "scene/Narrated.h"
 #include "scene/PageLayer.h"
+#include "scene/Timeline.h"
 
 #include <algorithm>
 
@@ -64,7 +65,8 @@ SentenceLayer::SentenceLayer(std::string_view text, std::string_view separator)
     setSize({640, 300});
     setSwallowTouches(false);
     setText(text, separator);
-    GameManager::getInstance()->hiddenButtons();
+    // Until the narration's end shows them again.
+    Timeline{Timeline::Step::handDown()}.play(*this, Block::Bars);
 }
 
 Ref<SentenceLayer> SentenceLayer::createWithText(std::string_view text, std::string_view separator) {
@@ -145,8 +147,7 @@ void SentenceLayer::finish() {
         pictures->close();
         return;
     }
-    GameManager::getInstance()->beginIgnoringInteractionEvents(SLIDE_SECONDS);
-    SceneManager::getInstance()->currentLayer->after(SLIDE_SECONDS, [] { GameManager::getInstance()->showButtons(); });
+    Timeline{Timeline::Step::release(SLIDE_SECONDS, Block::CutScene)}.play(*this, Block::Input);
     removeFromParent();
 }
 
@@ -161,7 +162,7 @@ void SentenceLayer::runSlideAnimation() {
         return;
     }
     const float pause = pictures && pictures->pictureCounter() == LONG_PICTURE ? 4 : SLIDE_SECONDS;
-    GameManager::getInstance()->createTouchBlockLayer(pause);
+    Timeline{Timeline::Step::hold(0, pause)}.play(*this, Block::OwnInput);
     if (pageIndex_ < pages_.size()) {
         scheduleUpdate(typingInterval_, SLIDE_SECONDS + pause);
     }

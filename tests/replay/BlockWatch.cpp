@@ -34,6 +34,11 @@ const Node* reachable(const Node& node) {
 
 BlockWatch::BlockWatch() {
     Timeline::onPlay = [this](const Timeline::Played& played) {
+        // What a block covers beyond its steps is a hold, which says so in the timeline.
+        if (played.block != Block::None && !played.timeline.handsDown() && played.length > played.timeline.duration()) {
+            engine::logError("a block outlives its timeline by %.3f s, with no hold",
+                             engine::toSeconds(played.length - played.timeline.duration()));
+        }
         for (const Timeline::Step* step : played.timeline.outlasting(played.length)) {
             watched_.push_back({step->node->weak_from_this(), now() + played.length, now() + step->end()});
         }

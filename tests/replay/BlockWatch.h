@@ -13,7 +13,8 @@ class Node;
 namespace replay {
 
 /// Looks for a block that ends while its timeline still changes a node that a touch can reach, so that the player
-/// could tap it half way. What another block or the touch lock covers is no fault.
+/// could tap it half way, and for one that outlives its timeline with no hold in it. What another block or the touch
+/// lock covers is no fault.
 class BlockWatch {
 public:
     BlockWatch();

@@ -8,8 +8,8 @@ void CallBell::build() {
 
 void CallBell::ring() {
     complete(rung_);
-    play(Block::CutScene,
-         {{node<Node>("bell"), {act::fadeIn(0.2f), act::delay(0.2f), act::fadeOut(0.2f)}}, {0.1f, Sounds::CALL_BELL}},
-         block_);
-    leaveBehindCurtain(1);
+    play(Block::CutScene, {{node<Node>("bell"), {act::fadeIn(0.2f), act::delay(0.2f), act::fadeOut(0.2f)}},
+                           {0.1f, Sounds::CALL_BELL},
+                           Step::leaveBehindCurtain(1),
+                           Step::hold(0, block_)});
 }

@@ -1,7 +1,6 @@
 #include "rooms/mechanisms/Crank.h"
 
 #include "core/Common.h"
-#include "core/GameManager.h"
 
 using namespace engine;
 
@@ -19,7 +18,8 @@ void Crank::build() {
     outY_ = node<Node>(drawer_ + ".out").y();
     offers(item_, "open/item");
     touchableIf("open/item", false);
-    node("lever").onTouch([this](TouchPhase phase, const Touch&) {
+    node("lever").onTouch([this](TouchPhase phase, const Touch& touch) {
+        finger_ = touch.location;
         if (phase == TouchPhase::Began) {
             grab();
         } else if (phase != TouchPhase::Moved) {
@@ -48,7 +48,8 @@ void Crank::update(float seconds) {
     if (lever.tag() == 0) {
         return;
     }
-    const float angle = Ombrik::Common::getAngle(lever.position(), GameManager::getInstance()->touchPoint) - 90;
+    const float angle =
+        Ombrik::Common::getAngle(lever.position(), lever.parent()->toWorld().inverse().apply(finger_)) - 90;
     const float lead = angle - lever.rotation();
     if (std::exchange(justGrabbed_, false)) {
         const float shortWay = std::remainder(lead, 360.0f);

@@ -28,6 +28,8 @@ private:
     float shutY_ = 0;
     float outY_ = 0;
     bool justGrabbed_ = false;
+    /// The finger on the lever, in world space.
+    engine::Vec2 finger_;
     float soundTimer_ = 0;
     std::optional<SwipeHold> swipeHold_;
 };

@@ -33,9 +33,10 @@ void DvdTray::insert(std::function<bool(const ObjectLayer*)> isDrawer, std::func
     Timeline timeline{{0, Sounds::SWITCH1},
                       {node<Node>("action/dvd"), act::fadeIn(1)},
                       {UNTIL_THE_TRAY_GOES_IN, node<Node>("action"), act::scaleTo(SLIDE_TIME, restingScale)},
-                      {UNTIL_THE_TRAY_GOES_IN, [this, giveWay] { after(UNTIL_THE_TELEVISION, giveWay); }}};
+                      {UNTIL_THE_TRAY_GOES_IN + UNTIL_THE_TELEVISION, giveWay},
+                      Step::hold(0, blockTime_)};
     if (cheer_) {
         timeline.add({0, cheer_});
     }
-    play(Block::CutScene, timeline, blockTime_);
+    play(Block::CutScene, timeline);
 }

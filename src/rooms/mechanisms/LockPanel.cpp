@@ -32,12 +32,13 @@ void LockPanel::update(float seconds) {
 }
 
 void LockPanel::onAnswered() {
-    play(Block::Input, {}, 1);
+    // The game's rule: a solved lock keeps input away for a second, whatever its close does.
+    play(Block::Input, {Step::hold(0, 1)});
     close();
 }
 
 void LockPanel::close() {
     complete(conditionType);
-    play(Block::OwnCutScene, {{0, openSound()}}, 2);
-    CloseUp::close();
+    // The game's rule: 2 s without input, the second of them in the room below.
+    play(Block::OwnCutScene, {{0, openSound()}, Step::leave(1), Step::hold(0, 2)});
 }

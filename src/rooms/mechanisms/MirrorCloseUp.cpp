@@ -1,7 +1,5 @@
 #include "rooms/mechanisms/MirrorCloseUp.h"
 
-#include "core/GameManager.h"
-
 using namespace engine;
 
 void MirrorCloseUp::init() {
@@ -10,8 +8,8 @@ void MirrorCloseUp::init() {
     scheduleUpdate();
 }
 
-void MirrorCloseUp::touch(Vec2 /*point*/) {
-    held_->touch(GameManager::getInstance()->touchPoint);
+void MirrorCloseUp::touch(Vec2 point) {
+    held_->touch(root().toWorld().inverse().apply(point));
 }
 
 void MirrorCloseUp::update(float /*seconds*/) {

@@ -30,10 +30,9 @@ void PaintingLock::loadLayer() {
 }
 
 void PaintingLock::onPressed(int number) {
-    play(Block::Input, {}, 2 * SWAY_TIME);
-    playEffect(Sounds::ART_TAP);
     const float sway = number % 2 == 1 ? -SWAY : SWAY;
-    animate("art", {act::rotateTo(SWAY_TIME, sway), act::rotateTo(SWAY_TIME, 0)});
+    play(Block::Input,
+         {{0, Sounds::ART_TAP}, {node<Node>("art"), {act::rotateTo(SWAY_TIME, sway), act::rotateTo(SWAY_TIME, 0)}}});
 }
 
 void PaintingLock::close() {
@@ -46,7 +45,9 @@ void PaintingLock::close() {
         timeline.add({0, opening_});
     }
     timeline.add({1, [this] { slideCardOut(); }});
-    play(Block::OwnCutScene, timeline, 2);
+    // The game's rule: 2 s without input while the card comes out.
+    timeline.add(Step::hold(0, 2));
+    play(Block::OwnCutScene, timeline);
 }
 
 void PaintingLock::slideCardOut() {

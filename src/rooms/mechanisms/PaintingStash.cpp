@@ -1,6 +1,5 @@
 #include "rooms/mechanisms/PaintingStash.h"
 
-#include "core/GameManager.h"
 #include "core/Progress.h"
 #include "core/SoundManager.h"
 #include "scene/ObjectLayer.h"
@@ -20,7 +19,7 @@ PaintingStash::PaintingStash(Node& painting, Widget& spot, Items item)
       restY_(markOf(spot, "rest", &Node::y)), topY_(markOf(spot, "top", &Node::y)),
       takenY_(markOf(spot, "taken", &Node::y)) {
     spot_.setVisible(false);
-    spot_.onTouch([this](TouchPhase phase, const Touch&) { pull(phase); });
+    spot_.onTouch([this](TouchPhase phase, const Touch& touch) { pull(phase, touch.location); });
 }
 
 void PaintingStash::tilt() {
@@ -30,11 +29,11 @@ void PaintingStash::tilt() {
     playEffect(Sounds::ART_TAP);
 }
 
-void PaintingStash::pull(TouchPhase phase) {
+void PaintingStash::pull(TouchPhase phase, Vec2 finger) {
     if (!spot_.isVisible()) {
         return;
     }
-    const float fingerY = GameManager::getInstance()->touchPoint.y;
+    const float fingerY = spot_.parent()->toWorld().inverse().apply(finger).y;
     if (phase == TouchPhase::Began) {
         dragOffset_ = spot_.y() - fingerY;
     } else if (phase == TouchPhase::Moved && dragOffset_) {

@@ -18,7 +18,8 @@ public:
     void tilt();
 
 private:
-    void pull(engine::TouchPhase phase);
+    /// The finger in world space.
+    void pull(engine::TouchPhase phase, engine::Vec2 finger);
 
     engine::Node& painting_;
     engine::Widget& spot_;

@@ -1,7 +1,5 @@
 #include "rooms/mechanisms/Rubbing.h"
 
-#include "core/GameManager.h"
-
 #include <algorithm>
 
 using namespace engine;
@@ -11,17 +9,11 @@ namespace {
 constexpr float DONE = 120;
 constexpr float INK_RADIUS = 3;
 constexpr Color INK{0, 0, 0};
-/// "base" lies so far from the screen's corner; ink drawn in its space thus lands under the finger.
-constexpr Vec2 BASE_ORIGIN{20, 20};
 /// The box that the pen can draw in, in the space of "base".
 constexpr Rect BOX{20, 565, 600, 385};
 
 Vec2 clampToBox(Vec2 point) {
     return {std::clamp(point.x, BOX.x, BOX.right()), std::clamp(point.y, BOX.y, BOX.top())};
-}
-
-Vec2 onPaper() {
-    return GameManager::getInstance()->touchPoint - BASE_ORIGIN;
 }
 
 } // namespace
@@ -32,6 +24,11 @@ void Rubbing::init() {
     ink_ = &node<Node>("base").addChild(make<DrawNode>());
     ink_->setLocalZ(20);
     scheduleUpdate();
+}
+
+// Ink drawn in the space of "base" lands under the finger.
+Vec2 Rubbing::onPaper(Vec2 point) const {
+    return ink_->parent()->toWorld().inverse().apply(point);
 }
 
 bool Rubbing::penDown() const {
@@ -53,21 +50,21 @@ void Rubbing::update(float seconds) {
 }
 
 // Once done, the pen has gone, though the finger that drew may still be moving.
-void Rubbing::touch(Vec2 /*point*/) {
+void Rubbing::touch(Vec2 point) {
     if (!pen_) {
         return;
     }
-    pen_->touch(GameManager::getInstance()->touchPoint);
-    start_ = onPaper();
+    pen_->touch(root().toWorld().inverse().apply(point));
+    start_ = onPaper(point);
 }
 
-void Rubbing::touchMoved(Vec2 /*point*/) {
+void Rubbing::touchMoved(Vec2 point) {
     if (!pen_) {
         return;
     }
-    pen_->touch(GameManager::getInstance()->touchPoint);
+    pen_->touch(root().toWorld().inverse().apply(point));
     dragging_ = true;
-    const Vec2 at = onPaper();
+    const Vec2 at = onPaper(point);
     if (last_ && at != start_ && BOX.surrounds(at) && penDown()) {
         ink_->drawSegment(*last_, at, INK_RADIUS, INK);
         ++progress_;
@@ -77,12 +74,12 @@ void Rubbing::touchMoved(Vec2 /*point*/) {
 }
 
 // Also a cancelled touch ends here.
-void Rubbing::touchEnded(Vec2 /*point*/) {
+void Rubbing::touchEnded(Vec2 point) {
     dragging_ = false;
     if (!pen_) {
         return;
     }
-    const Vec2 at = onPaper();
+    const Vec2 at = onPaper(point);
     if (BOX.surrounds(at) && penDown()) {
         ink_->drawDot(at, INK_RADIUS, INK);
     }

@@ -25,6 +25,8 @@ protected:
 
 private:
     bool penDown() const;
+    /// The finger, from world space to the paper's.
+    engine::Vec2 onPaper(engine::Vec2 point) const;
     void complete();
 
     SwipeHold swipeHold_;

@@ -1,7 +1,5 @@
 #include "rooms/mechanisms/SlowingFan.h"
 
-#include "scene/GameScene.h"
-
 using namespace engine;
 
 namespace {
@@ -44,14 +42,6 @@ void SlowingFan::dropPlug() {
 }
 
 void SlowingFan::close() {
-    after(1, [this] {
-        curtain([this] {
-            playEffect(leavingSound_, volume_);
-            leave();
-        });
-        // On the scene, since the fan has gone by then. After a visit from the room it ends nothing.
-        if (GameScene* scene = GameScene::current()) {
-            scene->after(3, [] { release(Block::CutScene); });
-        }
-    });
+    // After a visit from the room the release ends nothing.
+    after(1, [this] { play(Block::None, endingCutScene(leavingSound_, volume_)); });
 }

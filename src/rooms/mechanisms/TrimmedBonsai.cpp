@@ -9,16 +9,9 @@ void TrimmedBonsai::build() {
 
 void TrimmedBonsai::cut() {
     consume(scissors_);
-    play(Block::CutScene,
-         {{0, Sounds::GREATE},
-          {node<Node>("action"), act::fadeIn(1)},
-          {2,
-           [this] {
-               curtain([this] {
-                   playEffect(Sounds::SCISSORS);
-                   hide("action");
-                   loadLayer();
-               });
-           }}},
-         5);
+    play(Block::CutScene, {{0, Sounds::GREATE}, {node<Node>("action"), act::fadeIn(1)}, Step::curtain(2, [this] {
+                               playEffect(Sounds::SCISSORS);
+                               hide("action");
+                               loadLayer();
+                           })});
 }

@@ -13,7 +13,7 @@ TypedMessage::TypedMessage(Node& view, Sentences words, bool pausesAtQuestions)
       messagePieces_(Ombrik::Common::splitString(sentence(words), "|")), pausesAtQuestions_(pausesAtQuestions) {
     text_.setFont(SentenceManager::getInstance()->getFontName());
     // Until the close-up that the call leads to shows the bars again.
-    Timeline().play(frame_, Block::Bars, Timeline::OPEN);
+    Timeline{Timeline::Step::handDown()}.play(frame_, Block::Bars);
 }
 
 void TypedMessage::play(float delay, Callback onEnd) {
@@ -60,7 +60,7 @@ void TypedMessage::typePiece() {
     }
 
     if (pieceIndex_ == messagePieces_.size()) {
-        Timeline{{2, [this] { finish(); }}}.play(text_, Block::Input, Timeline::OPEN);
+        Timeline{{2, [this] { finish(); }}, Timeline::Step::handDown()}.play(text_, Block::Input);
     } else if (fullStop) {
         triangle_.setVisible(true);
         pieceWaiting_ = true;

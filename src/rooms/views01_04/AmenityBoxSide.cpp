@@ -51,6 +51,6 @@ void AmenityBoxSide::turnOut(int screw) {
 }
 
 void AmenityBoxSide::close() {
-    play(Block::OwnCutScene, {}, 5);
-    leaveBehindCurtain(1, Sounds::FALL);
+    // The game's rule: 5 s, the last of them in the room below.
+    play(Block::OwnCutScene, {Step::leaveBehindCurtain(1, Sounds::FALL), Step::hold(0, 5)});
 }

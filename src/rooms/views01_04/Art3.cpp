@@ -1,6 +1,5 @@
 #include "rooms/views01_04/Art3.h"
 
-#include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/SceneManager.h"
 #include "engine/Director.h"
@@ -21,10 +20,6 @@ constexpr float DUST_FADE = 0.5f;
 
 /// The sponge lies a little to the left of the finger.
 constexpr Vec2 SPONGE_GRIP{14, 0};
-
-Vec2 finger() {
-    return GameManager::getInstance()->touchPoint;
-}
 
 float share(std::size_t part, std::size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
@@ -109,18 +104,18 @@ bool Art3::followsFinger() const {
     return !dust_.empty() && !isCovered();
 }
 
-void Art3::touch(Vec2 /*point*/) {
+void Art3::touch(Vec2 point) {
     if (followsFinger()) {
-        sponge_->touch(finger());
+        sponge_->touch(root().toWorld().inverse().apply(point));
     }
 }
 
-void Art3::touchMoved(Vec2 /*point*/) {
+void Art3::touchMoved(Vec2 point) {
     if (!followsFinger()) {
         return;
     }
     const std::optional<Vec2> last = sponge_->place();
-    sponge_->touch(finger());
+    sponge_->touch(root().toWorld().inverse().apply(point));
     const Vec2 to = *sponge_->place();
     const Vec2 from = last.value_or(to);
     for (std::size_t index = 0; index < COLLIDER_COUNT; ++index) {

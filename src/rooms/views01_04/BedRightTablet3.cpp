@@ -23,7 +23,8 @@ void BedRightTablet3::onAnswered() {
     for (int digit = 1; digit <= std::ssize(currentPasswords); ++digit) {
         touchableIf(numbered("disp/", digit), false);
     }
-    play(Block::OwnInput, {}, 1);
+    // The game's rule: a second without input as the message begins.
+    play(Block::OwnInput, {Step::hold(0, 1)});
     close();
 }
 

@@ -16,9 +16,7 @@ void Coaster1::setGlassDown() {
     playEffect(Sounds::COASTER);
     Timeline setting{{node<Node>("glass"), act::fadeIn(1)}};
     if (used(Items::BottleOpener)) {
-        setting.add({2, [this] { curtain([this] { loadLayer(); }); }});
-        play(Block::CutScene, setting, 5);
-    } else {
-        play(Block::CutScene, setting);
+        setting.add(Step::curtain(2, [this] { loadLayer(); }));
     }
+    play(Block::CutScene, setting);
 }

@@ -33,9 +33,7 @@ void Cola1::uncap() {
                        {2, Sounds::BOTTLE_OPENER},
                        {2, node<Node>("action2"), glimpse()}};
     if (isPoured()) {
-        uncapping.add({4, [this] { curtain([this] { loadLayer(); }); }});
-        play(Block::CutScene, uncapping, 7);
-    } else {
-        play(Block::CutScene, uncapping);
+        uncapping.add(Step::curtain(4, [this] { loadLayer(); }));
     }
+    play(Block::CutScene, uncapping);
 }

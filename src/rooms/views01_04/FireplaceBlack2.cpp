@@ -21,7 +21,7 @@ void FireplaceBlack2::loadLayer() {
     if (done(Conditions::HexagonSolved) && !done(Conditions::FireplaceOpened)) {
         complete(Conditions::FireplaceOpened);
         // Ends together with the won game's block, and stands in for it after a stop.
-        play(Block::CutScene, {{3, [this] { openPanel(); }}}, 8.5f);
+        play(Block::CutScene, {{3, [this] { openPanel(); }}, Step::leaveBehindCurtain(5), Step::hold(0, 8.5f)});
     }
 }
 
@@ -48,9 +48,4 @@ void FireplaceBlack2::openPanel() {
     reveal("item");
     hide("panel");
     playEffect(Sounds::DOOR_CLOSE_LIGHT);
-    close();
-}
-
-void FireplaceBlack2::close() {
-    leaveBehindCurtain(2);
 }

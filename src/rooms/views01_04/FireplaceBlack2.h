@@ -14,5 +14,4 @@ private:
     void knock();
     void smash();
     void openPanel();
-    void close();
 };

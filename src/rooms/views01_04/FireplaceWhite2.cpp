@@ -25,15 +25,13 @@ void FireplaceWhite2::light() {
     const auto catchFire = [this] {
         particles("action/particle").stopSystem();
         bonfire();
-        close();
     };
-    play(Block::CutScene,
-         {{0, Sounds::GREATE},
-          {1, [this] { particles("action/particle").resetSystem(); }},
-          {node<Node>("action"),
-           {act::fadeIn(1), act::delay(1), act::easeInOut(act::moveTo(1, MATCH_AT_LOGS)), act::call(catchFire),
-            act::fadeOut(1)}}},
-         7);
+    play(Block::CutScene, {{0, Sounds::GREATE},
+                           {1, [this] { particles("action/particle").resetSystem(); }},
+                           {node<Node>("action"),
+                            {act::fadeIn(1), act::delay(1), act::easeInOut(act::moveTo(1, MATCH_AT_LOGS)),
+                             act::call(catchFire), act::fadeOut(1)}},
+                           Step::leaveBehindCurtain(5, Sounds::DOWN_MAN)});
 }
 
 void FireplaceWhite2::bonfire() {

@@ -40,40 +40,39 @@ void IhHeater3::openLid() {
 }
 
 void IhHeater3::pour() {
-    const bool boils = used(Items::Cord);
-    // Boiling goes on after the timeline.
-    play(Block::CutScene,
-         {{node<Node>("action"), glimpse()},
-          {1, Sounds::TEA_SHORT},
-          {2, node<Node>("kettle/water"), act::fadeIn(1)},
-          {2,
-           [this, boils] {
-               if (boils) {
-                   after(2, [this] { boil(); });
-               } else {
-                   consume(Items::Water);
-               }
-           }}},
-         boils ? std::optional(4 + BOIL_TIME) : std::nullopt);
+    Timeline pouring{
+        {node<Node>("action"), glimpse()}, {1, Sounds::TEA_SHORT}, {2, node<Node>("kettle/water"), act::fadeIn(1)}};
+    if (used(Items::Cord)) {
+        boil(pouring, 4);
+    } else {
+        pouring.add({2, [] { consume(Items::Water); }});
+    }
+    play(Block::CutScene, pouring);
 }
 
 void IhHeater3::plugIn() {
-    const bool boils = used(Items::Water);
-    play(Block::CutScene, {{0, Sounds::CORD}, {node<Node>("connect"), {act::fadeIn(1), act::call([this, boils] {
-                                                                           boils ? boil() : consume(Items::Cord);
-                                                                       })}}},
-         boils ? std::optional(2 + BOIL_TIME) : std::nullopt);
+    Timeline plugging{{0, Sounds::CORD}, {node<Node>("connect"), act::fadeIn(1)}};
+    if (used(Items::Water)) {
+        boil(plugging, 1);
+        // The game's rule: input returns a second after the kettle is given.
+        plugging.add(Step::hold(0, 2 + BOIL_TIME));
+    } else {
+        plugging.add({1, [] { consume(Items::Cord); }});
+    }
+    play(Block::CutScene, plugging);
 }
 
 // The second item is kept until the kettle is given, so a game that stops before then can use it again.
-void IhHeater3::boil() {
-    particles("particle").resetSystem();
-    playEffect(Sounds::POT);
-    animate("kettle", {act::delay(1), act::call([this] { particles("particle").stopSystem(); }), act::fadeOut(0.2f),
-                       act::call([] {
-                           const CsvManager::Batch oneSave;
-                           consume(Items::Water);
-                           consume(Items::Cord);
-                           give(Items::Kettle);
-                       })});
+void IhHeater3::boil(Timeline& timeline, float at) {
+    timeline.add({at, [this] { particles("particle").resetSystem(); }});
+    timeline.add({at, Sounds::POT});
+    timeline.add(
+        {at,
+         node<Node>("kettle"),
+         {act::delay(1), act::call([this] { particles("particle").stopSystem(); }), act::fadeOut(0.2f), act::call([] {
+              const CsvManager::Batch oneSave;
+              consume(Items::Water);
+              consume(Items::Cord);
+              give(Items::Kettle);
+          })}});
 }

@@ -15,5 +15,6 @@ private:
     void openLid();
     void pour();
     void plugIn();
-    void boil();
+    /// The kettle's steps once it has both, from `at`.
+    void boil(Timeline& timeline, float at);
 };

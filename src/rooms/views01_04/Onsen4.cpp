@@ -33,15 +33,15 @@ void Onsen4::fill() {
 }
 
 void Onsen4::pour() {
-    play(Block::CutScene,
-         {{0, Sounds::GREATE},
-          {node<Node>("action"), glimpse()},
-          {node<Node>("water"), {act::delay(1), act::tintTo(1, HERB_GREEN)}},
-          {3.8f,
-           [] {
-               const CsvManager::Batch oneSave;
-               consume(Items::BathBomb);
-               give(Items::SpentBathBomb);
-           }}},
-         5);
+    play(Block::CutScene, {{0, Sounds::GREATE},
+                           {node<Node>("action"), glimpse()},
+                           {node<Node>("water"), {act::delay(1), act::tintTo(1, HERB_GREEN)}},
+                           {3.8f,
+                            [] {
+                                const CsvManager::Batch oneSave;
+                                consume(Items::BathBomb);
+                                give(Items::SpentBathBomb);
+                            }},
+                           // The game's rule: the bath takes 5 s.
+                           Step::hold(0, 5)});
 }

@@ -3,7 +3,6 @@
 #include "rooms/views01_04/Coaster1.h"
 #include "rooms/views01_04/Cola1.h"
 #include "rooms/views01_04/IceBoxView1.h"
-#include "scene/GameScene.h"
 
 using namespace engine;
 
@@ -42,9 +41,6 @@ void Table1::close() {
         if (!isOnTop()) {
             return;
         }
-        curtain([this] {
-            GameScene::current()->after(1.5f, [] { release(Block::CutScene); });
-            leave();
-        });
+        play(Block::None, endingCutScene());
     });
 }

@@ -15,7 +15,8 @@ void WaterHeater3::build() {
 void WaterHeater3::close() {
     constexpr float untilBathIsFull = 12;
     complete(conditionType);
-    play(Block::OwnCutScene,
-         {{0, Sounds::WASHING_MACHINE, 0.5f}, {node<Node>("obj"), act::fadeIn(1)}, {2, [this] { cutIn<Onsen4>(); }}},
-         untilBathIsFull);
+    play(Block::OwnCutScene, {{0, Sounds::WASHING_MACHINE, 0.5f},
+                              {node<Node>("obj"), act::fadeIn(1)},
+                              {2, [this] { cutIn<Onsen4>(); }},
+                              Step::hold(0, untilBathIsFull)});
 }

@@ -21,6 +21,7 @@ void Window1::wipe() {
     const Action sweep = act::together({act::moveBy(6, {310, 0}), act::repeat(upAndDown, 3)});
     play(Block::CutScene,
          {{node<Node>("action"), {act::fadeIn(1), act::delay(1), sweep, act::delay(1), act::fadeOut(1)}},
-          {node<Node>("dirt"), {act::delay(6), act::fadeOut(3)}}},
-         11);
+          {node<Node>("dirt"), {act::delay(6), act::fadeOut(3)}},
+          // The game's rule: the window takes 11 s.
+          Step::hold(0, 11)});
 }

@@ -8,14 +8,12 @@ void BeerBottle6::build() {
 
 void BeerBottle6::open() {
     consume(Items::DiningBottleOpener);
-    play(Block::CutScene,
-         {{node<Node>("action"), {act::fadeIn(1), act::delay(1)}},
-          {2,
-           [this] {
-               hide("lid");
-               hide("action");
-               playEffect(Sounds::BOTTLE_OPENER);
-               leaveBehindCurtain(1);
-           }}},
-         6);
+    play(Block::CutScene, {{node<Node>("action"), {act::fadeIn(1), act::delay(1)}},
+                           {2,
+                            [this] {
+                                hide("lid");
+                                hide("action");
+                                playEffect(Sounds::BOTTLE_OPENER);
+                            }},
+                           Step::leaveBehindCurtain(3)});
 }

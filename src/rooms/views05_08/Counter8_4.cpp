@@ -21,9 +21,7 @@ void Counter8_4::slice() {
     consume(Items::Knife);
     ImageView& cover = GameScene::current()->whiteImage();
     cover.setColor(BLACK);
-    play(Block::CutScene,
-         {{1, Sounds::WITCH_ACTION},
-          {cover, {act::fadeIn(1), act::delay(3), act::fadeOut(1), act::tintTo(0, WHITE)}},
-          {2, [this] { loadLayer(); }}},
-         5);
+    play(Block::CutScene, {{1, Sounds::WITCH_ACTION},
+                           {cover, {act::fadeIn(1), act::delay(3), act::fadeOut(1), act::tintTo(0, WHITE)}},
+                           {2, [this] { loadLayer(); }}});
 }

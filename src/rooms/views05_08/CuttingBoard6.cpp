@@ -38,8 +38,10 @@ void CuttingBoard6::hit() {
     if (last) {
         blow.add({1, node<Node>("shell"), {act::delay(0.8f), act::fadeOut(0.2f)}});
         blow.add({2, [this] { freeShell(); }});
+        // The game's rule: the shell is free 0.2 s before input returns.
+        blow.add(Step::hold(0, 2.2f));
     }
-    play(Block::CutScene, blow, last ? 2.2f : 1.0f);
+    play(Block::CutScene, blow);
 }
 
 // The pick goes first, so that the shell finds a slot in a full bar.

@@ -32,12 +32,11 @@ void NabeCandle7::light() {
          {{0, Sounds::GREATE},
           {1, [this] { particles("action/fire").resetSystem(); }},
           {node<Node>("action"), {act::fadeIn(1), act::delay(1), act::easeInOut(act::scaleTo(1, LIT_SCALE), 2)}},
+          {3, node<Node>("action"), act::fadeOut(1)},
           {3,
            [this] {
                particles("action/fire").stopSystem();
-               animate("action", act::fadeOut(1));
                loadLayer();
-               leaveBehindCurtain(2, Sounds::POT);
-           }}},
-         8);
+           }},
+          Step::leaveBehindCurtain(5, Sounds::POT)});
 }

@@ -27,16 +27,16 @@ void RicePot7::loadLayer() {
 
 void RicePot7::serve() {
     consume(Items::RiceScoop);
-    play(Block::CutScene,
-         {{0, Sounds::GREATE},
-          {node<Node>("action"), {act::fadeIn(1), act::delay(1)}},
-          {2,
-           [this] {
-               animate("action", act::fadeOut(1));
-               animate("rice", act::fadeOut(1));
-               particles("particle").stopSystem();
-               hide("touch");
-               after(LEAVING, [this] { leave(); });
-           }}},
-         6);
+    play(Block::CutScene, {{0, Sounds::GREATE},
+                           {node<Node>("action"), {act::fadeIn(1), act::delay(1)}},
+                           {2, node<Node>("action"), act::fadeOut(1)},
+                           {2, node<Node>("rice"), act::fadeOut(1)},
+                           {2,
+                            [this] {
+                                particles("particle").stopSystem();
+                                hide("touch");
+                            }},
+                           Step::leave(2 + LEAVING),
+                           // The game's rule: 6 s, the last two in the view below.
+                           Step::hold(0, 6)});
 }

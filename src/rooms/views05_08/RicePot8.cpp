@@ -17,10 +17,8 @@ void RicePot8::loadLayer() {
 
 void RicePot8::fill() {
     consume(Items::Rice);
-    play(Block::CutScene,
-         {{0, Sounds::BTN_CUTE2},
-          {0, [this] { particles("particle").resetSystem(); }},
-          {node<Node>("obj"), act::fadeIn(1)}},
-         5);
-    leaveBehindCurtain(2);
+    play(Block::CutScene, {{0, Sounds::BTN_CUTE2},
+                           {0, [this] { particles("particle").resetSystem(); }},
+                           {node<Node>("obj"), act::fadeIn(1)},
+                           Step::leaveBehindCurtain(2)});
 }

@@ -3,7 +3,6 @@
 using namespace engine;
 
 namespace {
-constexpr float UNCORKING = 6;
 constexpr float UNTIL_CURTAIN = 1;
 } // namespace
 
@@ -24,17 +23,10 @@ void Sake5::uncork() {
         hide("action");
         hide("cork");
         playEffect(Sounds::CORK);
-        close();
     };
-    play(Block::CutScene,
-         {{0, Sounds::DHUKUSHI, 0.5f}, {node<Node>("action"), {act::fadeIn(1), act::delay(1), act::call(pulled)}}},
-         UNCORKING);
-}
-
-// Back to the table behind a curtain, past the bottle's own close look.
-void Sake5::close() {
-    after(UNTIL_CURTAIN, [this] {
-        playEffect(Sounds::TEA_SHORT);
-        curtain([this] { leave(1); });
-    });
+    // Back to the table behind a curtain, past the bottle's own close look.
+    play(Block::CutScene, {{0, Sounds::DHUKUSHI, 0.5f},
+                           {node<Node>("action"), {act::fadeIn(1), act::delay(1), act::call(pulled)}},
+                           {2 + UNTIL_CURTAIN, Sounds::TEA_SHORT},
+                           Step::curtain(2 + UNTIL_CURTAIN, [this] { leave(1); })});
 }

@@ -13,5 +13,4 @@ public:
 private:
     void build() override;
     void uncork();
-    void close();
 };

@@ -34,9 +34,12 @@ void TableLeftLookdown5::onPressed(int number) {
 // The lock stays open on the table, and the match stick rolls out of the ashtray.
 void TableLeftLookdown5::close() {
     complete(conditionType);
-    play(Block::OwnCutScene, {{0, Sounds::CARB}}, SUCCESS_BLOCK);
-    after(MATCH_DELAY, [this] {
-        hide("obj_6/item");
-        giveOwedMatchStick();
-    });
+    play(Block::OwnCutScene, {{0, Sounds::CARB},
+                              {MATCH_DELAY,
+                               [this] {
+                                   hide("obj_6/item");
+                                   giveOwedMatchStick();
+                               }},
+                              // The game's rule: input returns 0.2 s after the match stick.
+                              Step::hold(0, SUCCESS_BLOCK)});
 }

@@ -6,8 +6,6 @@ using namespace engine;
 
 namespace {
 constexpr int DRINKS_TO_FALL = 3;
-constexpr float SIP = 1;
-constexpr float FALL = 3;
 } // namespace
 
 void TableRight5::build() {
@@ -37,5 +35,5 @@ void TableRight5::drink() {
         sip.add({2, node<Node>("police"), act::fadeOut(1)});
         sip.add({3, Sounds::DOWN_MAN});
     }
-    play(Block::CutScene, sip, last ? FALL : SIP);
+    play(Block::CutScene, sip);
 }

@@ -40,9 +40,9 @@ void Washoku7::mend() {
 }
 
 void Washoku7::takeRice() {
-    play(Block::CutScene,
-         {{node<Node>("rice_bowl"), act::fadeOut(0.2f)},
-          {node<Node>("bowl"), act::fadeOut(0.2f)},
-          {0.2f, [] { give(Items::Rice); }}},
-         0.4f);
+    play(Block::CutScene, {{node<Node>("rice_bowl"), act::fadeOut(0.2f)},
+                           {node<Node>("bowl"), act::fadeOut(0.2f)},
+                           {0.2f, [] { give(Items::Rice); }},
+                           // The game's rule: the rice is taken in 0.4 s.
+                           Step::hold(0, 0.4f)});
 }

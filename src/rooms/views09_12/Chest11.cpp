@@ -23,9 +23,7 @@ void Chest11::loadLayer() {
 
 void Chest11::hangUp() {
     consume(Items::Hanger);
-    play(Block::CutScene,
-         {{2, Sounds::CUSHION, 0.5f},
-          {node<Node>("floorWear"), act::fadeOut(1)},
-          {2, node<Node>("closet"), act::fadeIn(1)}},
-         3);
+    play(Block::CutScene, {{2, Sounds::CUSHION, 0.5f},
+                           {node<Node>("floorWear"), act::fadeOut(1)},
+                           {2, node<Node>("closet"), act::fadeIn(1)}});
 }

@@ -52,8 +52,8 @@ void DoorKey11::unlock() {
                reveal("open");
                playEffect(Sounds::DOOR_OPEN);
            }},
-          {7, [this] { escape(); }}},
-         Timeline::OPEN);
+          {7, [this] { escape(); }},
+          Step::handDown()});
 }
 
 void DoorKey11::escape() {

@@ -15,7 +15,8 @@ void Faucet12::build() {
         [this] {
             consume(Items::MorningGlass);
             give(Items::GlassOfWater);
-            play(Block::CutScene, {{0, Sounds::FISHING_FINISH}}, 0.4f);
+            // The game's rule: a rinse keeps input away for 0.4 s.
+            play(Block::CutScene, {{0, Sounds::FISHING_FINISH}, Step::hold(0, 0.4f)});
         },
         [this] { return isRunning(); });
     accepts(
@@ -52,11 +53,11 @@ void Faucet12::onBasinTouch(TouchPhase phase, const Touch& touch) {
 }
 
 void Faucet12::turnOn() {
-    play(Block::CutScene,
-         {{0, Sounds::WATER_CLOSE},
-          {node<Node>("action"), act::fadeIn(0.5f)},
-          {node<Node>("water"), {act::delay(1), act::fadeIn(0.5f)}}},
-         2);
+    play(Block::CutScene, {{0, Sounds::WATER_CLOSE},
+                           {node<Node>("action"), act::fadeIn(0.5f)},
+                           {node<Node>("water"), {act::delay(1), act::fadeIn(0.5f)}},
+                           // The game's rule: the faucet takes 2 s.
+                           Step::hold(0, 2)});
 }
 
 void Faucet12::rub(Vec2 point) {
@@ -80,13 +81,13 @@ void Faucet12::rub(Vec2 point) {
 void Faucet12::wearDown() {
     soapGone_ = true;
     hide("touch");
-    play(Block::CutScene,
-         {{node<Node>("soup"), act::fadeOut(1)},
-          {1.8f,
-           [] {
-               const CsvManager::Batch oneSave;
-               consume(Items::Soap);
-               give(Items::MorningKey);
-           }}},
-         2);
+    play(Block::CutScene, {{node<Node>("soup"), act::fadeOut(1)},
+                           {1.8f,
+                            [] {
+                                const CsvManager::Batch oneSave;
+                                consume(Items::Soap);
+                                give(Items::MorningKey);
+                            }},
+                           // The game's rule: the soap takes 2 s.
+                           Step::hold(0, 2)});
 }

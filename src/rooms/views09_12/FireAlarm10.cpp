@@ -23,10 +23,7 @@ void FireAlarm10::light() {
                particles("action/particle").resetSystem();
                particles("action/smoke").resetSystem();
            }},
-          {node<Node>("action"),
-           {act::fadeIn(1), act::delay(1), act::easeInOut(act::scaleTo(1, 0.8f)), act::delay(2), act::call([this] {
-                particles("sprinkler").resetSystem();
-                leaveBehindCurtain(2, Sounds::FUSE);
-            })}}},
-         10);
+          {node<Node>("action"), {act::fadeIn(1), act::delay(1), act::easeInOut(act::scaleTo(1, 0.8f)), act::delay(2)}},
+          {5, [this] { particles("sprinkler").resetSystem(); }},
+          Step::leaveBehindCurtain(7, Sounds::FUSE)});
 }

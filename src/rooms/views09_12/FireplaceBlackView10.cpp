@@ -46,8 +46,5 @@ void FireplaceBlackView10::loadLayer() {
 // holds a block of its own for its whole length, and takes away only this close-up.
 void FireplaceBlackView10::showTeapot() {
     play(Block::OwnCutScene,
-         {{2, Sounds::REFRIGERATOR_OPEN},
-          {2, node<Node>("teapot"), act::fadeIn(1)},
-          {2, [this] { leaveBehindCurtain(3); }}},
-         6.5f);
+         {{2, Sounds::REFRIGERATOR_OPEN}, {2, node<Node>("teapot"), act::fadeIn(1)}, Step::leaveBehindCurtain(5)});
 }

@@ -23,10 +23,8 @@ void NotePc12::loadLayer() {
 
 void NotePc12::insertCard() {
     consume(Items::SdCard);
-    play(
-        Block::CutScene,
-        {{0, Sounds::CORD}, {node<Node>("sd"), {act::fadeIn(1), act::delay(1), act::call([this] { reveal("disp"); })}}},
-        2);
+    play(Block::CutScene, {{0, Sounds::CORD},
+                           {node<Node>("sd"), {act::fadeIn(1), act::delay(1), act::call([this] { reveal("disp"); })}}});
 }
 
 // It runs on this close-up, so that leaving before the end leaves the DVD for the next visit.

@@ -1,7 +1,6 @@
 #include "rooms/views09_12/RecoderLever9.h"
 
 #include "core/Common.h"
-#include "core/GameManager.h"
 #include "rooms/mechanisms/RecordPlayer.h"
 #include "rooms/views09_12/Record11.h"
 
@@ -20,18 +19,19 @@ RecoderLever9::~RecoderLever9() {
 }
 
 void RecoderLever9::build() {
-    node("lever").onTouch([this](TouchPhase phase, const Touch&) {
+    node("lever").onTouch([this](TouchPhase phase, const Touch& touch) {
         if (phase == TouchPhase::Moved) {
-            turn();
+            turn(touch.location);
         } else if (phase != TouchPhase::Began) {
             silence();
         }
     });
 }
 
-void RecoderLever9::turn() {
+void RecoderLever9::turn(Vec2 finger) {
     Widget& lever = node("lever");
-    lever.setRotation(Ombrik::Common::getAngle(lever.position(), GameManager::getInstance()->touchPoint) - 90);
+    lever.setRotation(Ombrik::Common::getAngle(lever.position(), lever.parent()->toWorld().inverse().apply(finger)) -
+                      90);
     if (lever.rotation() == REST_ANGLE) {
         silence();
         return;

@@ -15,7 +15,8 @@ public:
 
 private:
     void build() override;
-    void turn();
+    /// Points the lever at the finger, given in world space.
+    void turn(engine::Vec2 finger);
     void silence();
 
     std::vector<std::string> pieces_;

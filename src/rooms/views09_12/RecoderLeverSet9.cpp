@@ -10,15 +10,8 @@ void RecoderLeverSet9::build() {
 
 void RecoderLeverSet9::fit() {
     consume(Items::ToneArm);
-    play(Block::CutScene,
-         {{0, Sounds::GREATE},
-          {node<Node>("obj"), act::fadeIn(1)},
-          {2,
-           [this] {
-               curtain([this] {
-                   leave();
-                   push<RecoderLever9>();
-               });
-           }}},
-         5);
+    play(Block::CutScene, {{0, Sounds::GREATE}, {node<Node>("obj"), act::fadeIn(1)}, Step::curtain(2, [this] {
+                               leave();
+                               push<RecoderLever9>();
+                           })});
 }

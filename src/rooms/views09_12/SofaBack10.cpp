@@ -38,6 +38,8 @@ void SofaBack10::sew() {
                       consume(Items::ThreadedNeedle);
                       give(Items::RollerTip);
                   }});
+        // The game's rule: the roller's tip is given 0.2 s before input returns.
+        pass.add(Step::hold(0, 5.7f));
     }
-    play(Block::CutScene, pass, last ? 5.7f : 5);
+    play(Block::CutScene, pass);
 }

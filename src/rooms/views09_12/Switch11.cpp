@@ -17,7 +17,7 @@ void Switch11::build() {
 
 // The fan's close-up ends the block once it has run down.
 void Switch11::onAnswered() {
-    play(Block::CutScene, {}, Timeline::OPEN);
+    play(Block::CutScene, {Step::handDown()});
     close();
 }
 

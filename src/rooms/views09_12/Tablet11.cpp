@@ -27,6 +27,9 @@ void Tablet11::loadLayer() {
 void Tablet11::place(Items item, std::string_view picture, Items other) {
     const bool second = used(other);
     consume(item);
-    play(Block::CutScene, {{node(picture), act::fadeIn(1)}, {2, [this] { showIf("disp", isLit()); }}},
-         second ? 2.0f : 1.0f);
+    Timeline placing{{node(picture), act::fadeIn(1)}};
+    if (second) {
+        placing.add({2, [this] { showIf("disp", isLit()); }});
+    }
+    play(Block::CutScene, placing);
 }

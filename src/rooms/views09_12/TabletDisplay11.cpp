@@ -117,19 +117,16 @@ void TabletDisplay11::check() {
 
 // Once taken, the codes cannot be entered again: the button goes and the boxes no longer open.
 void TabletDisplay11::action() {
-    play(Block::OwnCutScene,
-         {{0, Sounds::BTN_PUSH},
-          {1,
-           [this] {
-               complete(Conditions::MorningTabletUnlocked);
-               consume(Items::CreditCard);
-           }},
-          {2,
-           [this] {
-               after(1.4f, [this] { cutIn<FireplaceBlackView10>(); });
-               reveal("complate");
-           }}},
-         BLOCK_TIME);
+    play(Block::OwnCutScene, {{0, Sounds::BTN_PUSH},
+                              {1,
+                               [this] {
+                                   complete(Conditions::MorningTabletUnlocked);
+                                   consume(Items::CreditCard);
+                               }},
+                              {2, [this] { reveal("complate"); }},
+                              {3.4f, [this] { cutIn<FireplaceBlackView10>(); }},
+                              // Until the fireplace below has shown the teapot and left.
+                              Step::hold(0, BLOCK_TIME)});
     hide("button");
     for (EditBoxLayer* box : boxes_) {
         box->setTouchEnabled(false);

@@ -44,14 +44,12 @@ void ToiletButton11::setupButton(Widget& button, int number) {
 }
 
 void ToiletButton11::moveLid() {
-    play(Block::CutScene,
-         {{1,
-           [this] {
-               curtain([] {
-                   const auto toilet = ToiletView11::create();
-                   showNextLayer(toilet);
-                   toilet->action();
-               });
-           }}},
-         10);
+    // Until the toilet's own close-up has moved the lid and left.
+    play(Block::CutScene, {Step::curtain(1,
+                                         [] {
+                                             const auto toilet = ToiletView11::create();
+                                             showNextLayer(toilet);
+                                             toilet->action();
+                                         }),
+                           Step::hold(0, 10)});
 }

@@ -70,5 +70,5 @@ void ToiletButtonView11::insert(std::size_t slot, Items battery) {
                            closeClock();
                        }});
     }
-    play(Block::CutScene, inserting, both ? 2 : 1);
+    play(Block::CutScene, inserting);
 }

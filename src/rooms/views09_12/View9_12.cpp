@@ -142,7 +142,7 @@ void View9_12::afterTheCall() {
              });
          }},
         // The call's own block and hidden bars end here too.
-        {LENGTH, [] { verbs::release(Block::CutScene); }},
+        Timeline::Step::release(LENGTH, Block::CutScene),
     }
-        .play(*this, Block::OwnCutScene, LENGTH);
+        .play(*this, Block::OwnCutScene);
 }

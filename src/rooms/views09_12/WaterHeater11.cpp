@@ -16,5 +16,5 @@ void WaterHeater11::close() {
     }
     consume(Items::MorningBinoculars);
     complete(conditionType);
-    play(Block::OwnCutScene, {{0, Sounds::WASHING_MACHINE, 0.5f}, {1, node<Node>("str"), act::fadeIn(1)}}, 2);
+    play(Block::OwnCutScene, {{0, Sounds::WASHING_MACHINE, 0.5f}, {1, node<Node>("str"), act::fadeIn(1)}});
 }

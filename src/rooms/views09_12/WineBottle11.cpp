@@ -21,16 +21,16 @@ void WineBottle11::loadLayer() {
 // The table under the curtain finds the bottle open and the glass full.
 void WineBottle11::uncork() {
     consume(Items::MorningCorkscrew);
-    play(Block::OwnCutScene,
-         {{0, Sounds::DHUKUSHI, 0.5f},
-          {node("action"), act::fadeIn(1)},
-          {2,
-           [this] {
-               hide("action");
-               hide("cork");
-               hide("touch");
-               playEffect(Sounds::CORK);
-           }}},
-         UNCORK_TIME);
-    leaveBehindCurtain(3, Sounds::GLASS_PURING);
+    play(Block::OwnCutScene, {{0, Sounds::DHUKUSHI, 0.5f},
+                              {node("action"), act::fadeIn(1)},
+                              {2,
+                               [this] {
+                                   hide("action");
+                                   hide("cork");
+                                   hide("touch");
+                                   playEffect(Sounds::CORK);
+                               }},
+                              Step::leaveBehindCurtain(3, Sounds::GLASS_PURING),
+                              // The game's rule: 8 s, the last two in the room below.
+                              Step::hold(0, UNCORK_TIME)});
 }

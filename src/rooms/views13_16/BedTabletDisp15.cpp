@@ -10,6 +10,5 @@ constexpr float CUT_SCENE_TIME = 11;
 // The tablet stays below the table's cut-in: it does not leave, and nothing of it is reset.
 void BedTabletDisp15::close() {
     complete(conditionType);
-    play(Block::OwnCutScene, {}, CUT_SCENE_TIME);
-    after(1, [this] { cutIn<Table13>(); });
+    play(Block::OwnCutScene, {{1, [this] { cutIn<Table13>(); }}, Step::hold(0, CUT_SCENE_TIME)});
 }

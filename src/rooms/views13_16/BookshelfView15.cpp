@@ -20,5 +20,5 @@ void BookshelfView15::loadLayer() {
 void BookshelfView15::standUp() {
     consume(Items::BookStand);
     playEffect(Sounds::CLOSE_BOOK);
-    play(Block::CutScene, {{node<Node>("book"), act::fadeOut(1)}}, 1.0f);
+    play(Block::CutScene, {{node<Node>("book"), act::fadeOut(1)}});
 }

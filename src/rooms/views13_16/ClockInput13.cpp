@@ -75,5 +75,7 @@ void ClockInput13::close() {
     for (int bell = 1; bell <= BELLS; ++bell) {
         timeline.add({static_cast<float>(bell) * BELL_TIME, Sounds::BELL, BELL_VOLUME});
     }
-    play(Block::OwnCutScene, timeline, BLOCK_TIME);
+    // The game's rule: the clock's close takes 4.5 s without input, the last of them in the room below.
+    timeline.add(Step::hold(0, BLOCK_TIME));
+    play(Block::OwnCutScene, timeline);
 }

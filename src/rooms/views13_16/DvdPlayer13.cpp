@@ -12,7 +12,7 @@ void DvdPlayer13::build() {
         [this] {
             insert<Drawer13_3, Tv13>();
             // The bars stay away a little longer than input, until the television has settled.
-            play(Block::Bars, {}, BARS_HIDDEN);
+            play(Block::Bars, {Step::hold(0, BARS_HIDDEN)});
         },
         [this] { return isTrayOut() && got(Items::EveningDisc); });
     onTap("touch", [this] {

@@ -2,10 +2,6 @@
 
 using namespace engine;
 
-namespace {
-constexpr float SEQUENCE_SECONDS = 5;
-} // namespace
-
 void FireInsence14::build() {
     offers(Items::EveningKey, "key");
     accepts(Items::Lighter, "touch", [this] { burnAway(); });
@@ -20,12 +16,10 @@ void FireInsence14::loadLayer() {
 
 void FireInsence14::burnAway() {
     consume(Items::Lighter);
-    play(Block::CutScene,
-         {{0, Sounds::GREATE},
-          {node<Node>("action"), {act::fadeIn(1), act::delay(3), act::fadeOut(1)}},
-          {1, [this] { particles("fire").resetSystem(); }},
-          {3, node<Node>("insence"), act::fadeOut(1)},
-          {4, [this] { particles("fire").stopSystem(); }}},
-         SEQUENCE_SECONDS);
+    play(Block::CutScene, {{0, Sounds::GREATE},
+                           {node<Node>("action"), {act::fadeIn(1), act::delay(3), act::fadeOut(1)}},
+                           {1, [this] { particles("fire").resetSystem(); }},
+                           {3, node<Node>("insence"), act::fadeOut(1)},
+                           {4, [this] { particles("fire").stopSystem(); }}});
     touchableIf("key", true);
 }

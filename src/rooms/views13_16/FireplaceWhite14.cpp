@@ -34,28 +34,28 @@ void FireplaceWhite14::loadLayer() {
 
 void FireplaceWhite14::extinguish() {
     hide("touch");
-    play(Block::CutScene,
-         {{0, Sounds::GREATE},
-          {node<Node>("action"), {act::fadeIn(1), act::delay(5), act::fadeOut(1)}},
-          {2,
-           [this] {
-               particles("smoke").resetSystem();
-               reveal("action/jet");
-           }},
-          {2, Sounds::SPRAY},
-          {3, Sounds::SPRAY},
-          {4, [this] { particles("fire").stopSystem(); }},
-          {5,
-           [this] {
-               particles("smoke").stopSystem();
-               hide("action/jet");
-           }},
-          {7.5f,
-           [this] {
-               const CsvManager::Batch oneSave;
-               consume(Items::Extinguisher);
-               hide("cissors");
-               give(Items::EveningScissors);
-           }}},
-         SEQUENCE_SECONDS);
+    play(Block::CutScene, {{0, Sounds::GREATE},
+                           {node<Node>("action"), {act::fadeIn(1), act::delay(5), act::fadeOut(1)}},
+                           {2,
+                            [this] {
+                                particles("smoke").resetSystem();
+                                reveal("action/jet");
+                            }},
+                           {2, Sounds::SPRAY},
+                           {3, Sounds::SPRAY},
+                           {4, [this] { particles("fire").stopSystem(); }},
+                           {5,
+                            [this] {
+                                particles("smoke").stopSystem();
+                                hide("action/jet");
+                            }},
+                           {7.5f,
+                            [this] {
+                                const CsvManager::Batch oneSave;
+                                consume(Items::Extinguisher);
+                                hide("cissors");
+                                give(Items::EveningScissors);
+                            }},
+                           // The game's rule: input returns 0.2 s after the scissors are given.
+                           Step::hold(0, SEQUENCE_SECONDS)});
 }

@@ -20,16 +20,16 @@ void Onsen16::loadLayer() {
 }
 
 void Onsen16::trade() {
-    play(Block::CutScene,
-         {{node<Node>("bonbe"), act::fadeIn(1)},
-          {2,
-           [this] {
-               const CsvManager::Batch oneSave;
-               consume(Items::GasCanister);
-               give(Items::Extinguisher);
-               scheduleUpdate();
-           }}},
-         2.2f);
+    play(Block::CutScene, {{node<Node>("bonbe"), act::fadeIn(1)},
+                           {2,
+                            [this] {
+                                const CsvManager::Batch oneSave;
+                                consume(Items::GasCanister);
+                                give(Items::Extinguisher);
+                                scheduleUpdate();
+                            }},
+                           // The game's rule: the canister's swap takes 2.2 s.
+                           Step::hold(0, 2.2f)});
 }
 
 void Onsen16::update(float /*seconds*/) {
@@ -37,31 +37,28 @@ void Onsen16::update(float /*seconds*/) {
         return;
     }
     unscheduleUpdate();
-    play(Block::OwnCutScene, {}, 3.5f);
-    after(0.5f, [this] {
-        curtain([this] {
-            hide("diver");
-            hide("bonbe");
-            playEffect(Sounds::DIVING_WATER);
-        });
-    });
+    play(Block::OwnCutScene, {Step::curtain(0.5f, [this] {
+             hide("diver");
+             hide("bonbe");
+             playEffect(Sounds::DIVING_WATER);
+         })});
 }
 
 // The bomb fades as it reaches the bottom, and the collectible comes up in its place.
 void Onsen16::dropBathBomb() {
     Node& bomb = node<Node>("bathbomb");
-    play(Block::CutScene,
-         {{bomb, {act::fadeIn(1), act::delay(1), act::moveBy(1, SINK)}},
-          {3, Sounds::DIVING},
-          {2.8f, bomb, act::fadeOut(0.2f)},
-          {4,
-           [] {
-               const CsvManager::Batch oneSave;
-               consume(Items::EveningBathBomb);
-               if (GameScene* scene = GameScene::current()) {
-                   scene->getBonusListLayer().addGinger(Items::Bonus6);
-               }
-               playEffect(Sounds::DIVING_WATER);
-           }}},
-         6);
+    play(Block::CutScene, {{bomb, {act::fadeIn(1), act::delay(1), act::moveBy(1, SINK)}},
+                           {3, Sounds::DIVING},
+                           {2.8f, bomb, act::fadeOut(0.2f)},
+                           {4,
+                            [] {
+                                const CsvManager::Batch oneSave;
+                                consume(Items::EveningBathBomb);
+                                if (GameScene* scene = GameScene::current()) {
+                                    scene->getBonusListLayer().addGinger(Items::Bonus6);
+                                }
+                                playEffect(Sounds::DIVING_WATER);
+                            }},
+                           // The game's rule: 6 s, while the collectible comes up.
+                           Step::hold(0, 6)});
 }

@@ -27,25 +27,24 @@ void RabbitView14::loadLayer() {
 }
 
 void RabbitView14::feed() {
-    play(Block::CutScene,
-         {{1.5f, node<Node>("face"), act::fadeIn(1)},
-          {1.5f, [this] { front().setScale(ZOOM); }},
-          {node<Node>("carrot"), act::fadeIn(1)},
-          {3,
-           [this] {
-               const CsvManager::Batch oneSave;
-               consume(Items::Carrot);
-               if (GameScene* scene = GameScene::current()) {
-                   scene->getBonusListLayer().addGinger(Items::Bonus9);
-               }
-               front().setScale(RESTING_SCALE);
-           }}},
-         3.5f);
+    play(Block::CutScene, {{1.5f, node<Node>("face"), act::fadeIn(1)},
+                           {1.5f, [this] { front().setScale(ZOOM); }},
+                           {node<Node>("carrot"), act::fadeIn(1)},
+                           {3,
+                            [this] {
+                                const CsvManager::Batch oneSave;
+                                consume(Items::Carrot);
+                                if (GameScene* scene = GameScene::current()) {
+                                    scene->getBonusListLayer().addGinger(Items::Bonus9);
+                                }
+                                front().setScale(RESTING_SCALE);
+                            }},
+                           // The game's rule: the carrot takes 3.5 s.
+                           Step::hold(0, 3.5f)});
 }
 
 void RabbitView14::angry() {
     reveal("angry");
-    close();
-    front().run(act::scaleTo(0.2f, ZOOM));
-    play(Block::CutScene, {}, 1.2f);
+    // The game's rule: the room below is seen for 0.2 s before input returns.
+    play(Block::CutScene, {{front(), act::scaleTo(0.2f, ZOOM)}, Step::leave(1), Step::hold(0, 1.2f)});
 }

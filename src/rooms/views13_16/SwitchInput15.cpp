@@ -4,7 +4,7 @@
 
 // The fan's close-up ends the block once it has run down; the panel stays open under it.
 void SwitchInput15::onAnswered() {
-    play(Block::CutScene, {}, Timeline::OPEN);
+    play(Block::CutScene, {Step::handDown()});
     close();
 }
 

@@ -1,7 +1,6 @@
 #include "rooms/views13_16/Table13.h"
 
 #include "rooms/views13_16/IceBucket13.h"
-#include "scene/GameScene.h"
 
 using namespace engine;
 
@@ -36,10 +35,7 @@ void Table13::reveal() {
             if (!isOnTop()) {
                 return;
             }
-            curtain([this] {
-                GameScene::current()->after(1.5f, [] { release(Block::CutScene); });
-                leave();
-            });
+            play(Block::None, endingCutScene());
         });
     });
 }

@@ -1,7 +1,6 @@
 #include "rooms/views13_16/ToiletButtonView15.h"
 
 #include "rooms/views13_16/ToiletPaperHolder15.h"
-#include "scene/GameScene.h"
 
 using namespace engine;
 
@@ -36,14 +35,14 @@ void ToiletButtonView15::tapClock() {
         reveal("open");
         opaqueIf("battery1", !got(Items::EveningBattery2));
     } else if (!got(Items::EveningBattery2)) {
-        play(Block::CutScene,
-             {{node<Node>("battery1"), act::fadeOut(0.2f)},
-              {0.2f,
-               [this] {
-                   give(Items::EveningBattery2);
-                   hide("touch");
-               }}},
-             0.4f);
+        play(Block::CutScene, {{node<Node>("battery1"), act::fadeOut(0.2f)},
+                               {0.2f,
+                                [this] {
+                                    give(Items::EveningBattery2);
+                                    hide("touch");
+                                }},
+                               // The game's rule: the battery is taken in 0.4 s.
+                               Step::hold(0, 0.4f)});
     }
 }
 
@@ -58,10 +57,5 @@ void ToiletButtonView15::closeClock() {
 
 // Ends the call's cut-scene, which the telephone below has left open.
 void ToiletButtonView15::showCall() {
-    after(3, [this] {
-        curtain([this] {
-            GameScene::current()->after(1.5f, [] { release(Block::CutScene); });
-            leave();
-        });
-    });
+    after(3, [this] { play(Block::None, endingCutScene()); });
 }

@@ -5,10 +5,6 @@
 
 using namespace engine;
 
-namespace {
-constexpr float TURNING = 7;
-} // namespace
-
 void Chef17::build() {
     opens<CounterDish17>("table");
     opens<TableKnife17>("right");
@@ -45,25 +41,20 @@ void Chef17::cook() {
 // The chef turns the steak, and serves it behind a curtain.
 void Chef17::turn() {
     consume(Items::EveningSpatula);
-    play(Block::CutScene,
-         {{node<Node>("action"), {act::fadeIn(1), act::delay(1)}},
-          {2,
-           [this] {
-               opaqueIf("steak1", false);
-               opaqueIf("steak2", true);
-               animate("action", act::fadeOut(1));
-           }},
-          {2, Sounds::COOKING},
-          {4,
-           [this] {
-               curtain([this] {
-                   reveal("complate");
-                   hide("steak2");
-                   hide("steam");
-                   reveal("dish");
-                   reveal("table");
-                   reveal("right");
-               });
-           }}},
-         TURNING);
+    play(Block::CutScene, {{node<Node>("action"), {act::fadeIn(1), act::delay(1)}},
+                           {2,
+                            [this] {
+                                opaqueIf("steak1", false);
+                                opaqueIf("steak2", true);
+                                animate("action", act::fadeOut(1));
+                            }},
+                           {2, Sounds::COOKING},
+                           Step::curtain(4, [this] {
+                               reveal("complate");
+                               hide("steak2");
+                               hide("steam");
+                               reveal("dish");
+                               reveal("table");
+                               reveal("right");
+                           })});
 }

@@ -29,6 +29,7 @@ void CoffieFilter19::addPowder() {
     play(Block::CutScene, {{0, Sounds::GREATE}, {node<Node>("powder"), act::fadeIn(1)}});
 }
 
+// The game's rule: the hand is free again as the kettle starts to go, a second before the timeline ends.
 void CoffieFilter19::pour() {
     consume(Items::BoiledKettle);
     play(Block::CutScene,
@@ -45,15 +46,13 @@ void CoffieFilter19::pour() {
 // The phone is kept: its picture turns to the page that the code led to.
 void CoffieFilter19::scan() {
     complete(Conditions::CupScanned);
-    play(Block::CutScene,
-         {{1, Sounds::CAMERA_1},
-          {node<Node>("phone"), {act::fadeIn(1), act::delay(1), act::fadeOut(0.2f)}},
-          {2,
-           [] {
-               ItemManager* items = ItemManager::getInstance();
-               items->showItemViewLayer(Items::EveningPhone);
-               items->loadTexture();
-           }},
-          {2, Sounds::ITEM_GET}},
-         2.2f);
+    play(Block::CutScene, {{1, Sounds::CAMERA_1},
+                           {node<Node>("phone"), {act::fadeIn(1), act::delay(1), act::fadeOut(0.2f)}},
+                           {2,
+                            [] {
+                                ItemManager* items = ItemManager::getInstance();
+                                items->showItemViewLayer(Items::EveningPhone);
+                                items->loadTexture();
+                            }},
+                           {2, Sounds::ITEM_GET}});
 }

@@ -55,6 +55,6 @@ bool CoffieLookdown19::clear() const {
 
 void CoffieLookdown19::close() {
     complete(Conditions::CoffeeDrunk);
-    play(Block::CutScene, {{node<Node>("suger"), {act::delay(1), act::fadeOut(1)}}}, 6);
-    leaveBehindCurtain(3, Sounds::DRINK);
+    play(Block::CutScene,
+         {{node<Node>("suger"), {act::delay(1), act::fadeOut(1)}}, Step::leaveBehindCurtain(3, Sounds::DRINK)});
 }

@@ -18,10 +18,8 @@ void Pot20::loadLayer() {
 
 void Pot20::fill() {
     consume(Items::EveningRice);
-    play(Block::CutScene,
-         {{0, Sounds::BTN_CUTE2},
-          {node<Node>("obj"), act::fadeIn(1)},
-          {1, [this] { particles("particle").resetSystem(); }}},
-         5);
-    leaveBehindCurtain(2);
+    play(Block::CutScene, {{0, Sounds::BTN_CUTE2},
+                           {node<Node>("obj"), act::fadeIn(1)},
+                           {1, [this] { particles("particle").resetSystem(); }},
+                           Step::leaveBehindCurtain(2)});
 }

@@ -3,6 +3,6 @@
 using namespace engine;
 
 void Recipt20::finish() {
-    play(Block::CutScene, {{1, Sounds::PENCIL}, {node<Node>("action"), act::fadeOut(1)}}, 5);
-    leaveBehindCurtain(2, Sounds::WALK);
+    play(Block::CutScene,
+         {{1, Sounds::PENCIL}, {node<Node>("action"), act::fadeOut(1)}, Step::leaveBehindCurtain(2, Sounds::WALK)});
 }

@@ -16,15 +16,9 @@ void Shoku18::loadLayer() {
 // He eats in the dark; the tuner that lay under his bowl is there when it clears.
 void Shoku18::eat() {
     consume(Items::EveningChopsticks);
-    play(Block::CutScene,
-         {{0, Sounds::CORD},
-          {node<Node>("chopstick"),
-           {act::fadeIn(1), act::delay(1), act::call([this] {
-                curtain([this] {
-                    play(Block::None, {{0, Sounds::EAT}, {0.2f, Sounds::EAT}, {0.4f, Sounds::EAT}});
-                    hide("shoku");
-                    reveal("item");
-                });
-            })}}},
-         5);
+    play(Block::CutScene, {{0, Sounds::CORD}, {node<Node>("chopstick"), act::fadeIn(1)}, Step::curtain(2, [this] {
+                               play(Block::None, {{0, Sounds::EAT}, {0.2f, Sounds::EAT}, {0.4f, Sounds::EAT}});
+                               hide("shoku");
+                               reveal("item");
+                           })});
 }

@@ -5,7 +5,6 @@
 using namespace engine;
 
 namespace {
-constexpr float EATING = 4;
 constexpr float BITE = 0.25f;
 } // namespace
 
@@ -20,17 +19,10 @@ void TableKnife17::loadLayer() {
 // The steak is eaten in the dark, and the chef sees the bare plate when the light comes back.
 void TableKnife17::eat() {
     consume(Items::EveningKnife);
-    play(Block::CutScene,
-         {{0, Sounds::FORK},
-          {node<Node>("obj"), act::fadeIn(1)},
-          {1,
-           [this] {
-               curtain([this] {
-                   playEffect(Sounds::EAT);
-                   GameScene::current()->after(BITE, [] { playEffect(Sounds::EAT); });
-                   GameScene::current()->after(2 * BITE, [] { playEffect(Sounds::EAT); });
-                   leave();
-               });
-           }}},
-         EATING);
+    play(Block::CutScene, {{0, Sounds::FORK}, {node<Node>("obj"), act::fadeIn(1)}, Step::curtain(1, [this] {
+                               playEffect(Sounds::EAT);
+                               GameScene::current()->after(BITE, [] { playEffect(Sounds::EAT); });
+                               GameScene::current()->after(2 * BITE, [] { playEffect(Sounds::EAT); });
+                               leave();
+                           })});
 }

@@ -4,8 +4,6 @@ using namespace engine;
 
 namespace {
 constexpr int DRINKS_TO_LEAVE = 3;
-constexpr float SIP = 3;
-constexpr float LEAVING = 7;
 constexpr float LEAVES_AFTER = 4;
 } // namespace
 
@@ -39,9 +37,12 @@ void TableMan20::openBottle() {
 
 void TableMan20::drink() {
     const bool last = ++drinks_ == DRINKS_TO_LEAVE;
-    play(Block::CutScene, {{node<Node>("drink"), glimpse()}, {0, Sounds::DRINK}}, last ? LEAVING : SIP);
+    Timeline sip{{node<Node>("drink"), glimpse()}, {0, Sounds::DRINK}};
+    if (last) {
+        sip.add(Step::leaveBehindCurtain(LEAVES_AFTER, Sounds::DOWN_MAN));
+    }
+    play(Block::CutScene, sip);
     if (last) {
         complete(Conditions::DinerLeft);
-        leaveBehindCurtain(LEAVES_AFTER, Sounds::DOWN_MAN);
     }
 }

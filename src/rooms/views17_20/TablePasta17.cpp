@@ -5,8 +5,6 @@
 using namespace engine;
 
 namespace {
-constexpr float EATING = 5;
-constexpr float INKING = 2.2f;
 constexpr float SLURP_VOLUME = 0.5f;
 } // namespace
 
@@ -23,32 +21,24 @@ void TablePasta17::loadLayer() {
 
 void TablePasta17::eat() {
     consume(Items::Fork);
-    play(Block::CutScene,
-         {{node<Node>("fork"), {act::fadeIn(1), act::delay(1)}},
-          {2,
-           [this] {
-               curtain([this] {
-                   hide("fork");
-                   hide("pasta");
-                   // The slurp is a sound of the Japanese table only.
-                   if (Dialog::isJapanese()) {
-                       playEffect(Sounds::RAMEN, SLURP_VOLUME);
-                   }
-               });
-           }}},
-         EATING);
+    play(Block::CutScene, {{node<Node>("fork"), {act::fadeIn(1), act::delay(1)}}, Step::curtain(2, [this] {
+                               hide("fork");
+                               hide("pasta");
+                               // The slurp is a sound of the Japanese table only.
+                               if (Dialog::isJapanese()) {
+                                   playEffect(Sounds::RAMEN, SLURP_VOLUME);
+                               }
+                           })});
 }
 
 void TablePasta17::ink() {
-    play(Block::CutScene,
-         {{1, Sounds::INK},
-          {node<Node>("pen"), {act::fadeIn(1), act::delay(1)}},
-          {2,
-           [this] {
-               const CsvManager::Batch oneSave;
-               consume(Items::EveningPen);
-               give(Items::EveningInkedPen);
-               animate("pen", act::fadeOut(0.2f));
-           }}},
-         INKING);
+    play(Block::CutScene, {{1, Sounds::INK},
+                           {node<Node>("pen"), {act::fadeIn(1), act::delay(1)}},
+                           {2,
+                            [this] {
+                                const CsvManager::Batch oneSave;
+                                consume(Items::EveningPen);
+                                give(Items::EveningInkedPen);
+                            }},
+                           {2, node<Node>("pen"), act::fadeOut(0.2f)}});
 }

@@ -3,7 +3,6 @@
 using namespace engine;
 
 namespace {
-constexpr float SERVING = 2.2f;
 constexpr float EMPTYING = 0.2f;
 } // namespace
 
@@ -28,19 +27,16 @@ void TablePot17::loadLayer() {
 }
 
 void TablePot17::serve() {
-    play(Block::CutScene,
-         {{0, Sounds::GREATE},
-          {node<Node>("action"), {act::fadeIn(1), act::delay(1)}},
-          {2,
-           [this] {
-               touchableIf("item", true);
-               particles("particle").stopSystem();
-               animate("rice", act::fadeOut(EMPTYING));
-               animate("action", act::fadeOut(EMPTYING));
-               const CsvManager::Batch oneSave;
-               consume(Items::EveningRiceScoop);
-               consume(Items::EveningBowl);
-               give(Items::EveningRice);
-           }}},
-         SERVING);
+    play(Block::CutScene, {{0, Sounds::GREATE},
+                           {node<Node>("action"), {act::fadeIn(1), act::delay(1)}},
+                           {2, node<Node>("rice"), act::fadeOut(EMPTYING)},
+                           {2, node<Node>("action"), act::fadeOut(EMPTYING)},
+                           {2, [this] {
+                                touchableIf("item", true);
+                                particles("particle").stopSystem();
+                                const CsvManager::Batch oneSave;
+                                consume(Items::EveningRiceScoop);
+                                consume(Items::EveningBowl);
+                                give(Items::EveningRice);
+                            }}});
 }
