@@ -55,12 +55,3 @@ std::vector<StageMusic> stageMusic(const std::vector<GameScene::Chapter>& chapte
     }
     return stages;
 }
-
-ChapterIds eveningIds() {
-    return {
-        .items = {{Items::EveningPhone, Items::EveningBowl}, {Items::Bonus1, Items::Bonus10}},
-        // The overlay that shows how to move comes again with the evening.
-        .conditions = {{Conditions::HowToMoveShown, Conditions::HowToMoveShown},
-                       {Conditions::ClockUnlocked, Conditions::EveningAirconStarted}},
-    };
-}

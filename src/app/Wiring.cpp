@@ -35,7 +35,6 @@ engine::Ref<GameScene> playScene() {
 void wireGame() {
     CutIns::nightAircon = &Aircon3::create;
     CutIns::eveningAircon = &Aircon15::create;
-    ProgressManager::setEvening(eveningIds());
     SoundManager::setStageMusic(stageMusic(chapters()));
     SentenceManager::setScriptChooser(&showScriptChooser);
     SceneManager::registerScene(SceneType::Splash, &SplashScene::create);

@@ -37,7 +37,7 @@ void complete(Conditions condition) {
 
 std::optional<Items> itemByName(std::string_view name) {
     static const std::map<std::string_view, Items> items{
-#define X(name, id, picture) {#name, Items::name},
+#define X(name, id, picture, stage) {#name, Items::name},
         TRESSOLIN_ITEMS(X)
 #undef X
     };
@@ -46,7 +46,7 @@ std::optional<Items> itemByName(std::string_view name) {
 
 std::optional<Conditions> conditionByName(std::string_view name) {
     static const std::map<std::string_view, Conditions> conditions{
-#define X(name, id) {#name, Conditions::name},
+#define X(name, id, stage) {#name, Conditions::name},
         TRESSOLIN_CONDITIONS(X)
 #undef X
     };
