@@ -5,8 +5,12 @@
 #include "engine/Log.h"
 #include "host/Host.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +55,21 @@ std::string DesktopHost::writableFolder(const std::string& folder) {
         throw engine::Error("Cannot write to the data folder " + folder);
     }
     return fs::canonical(folder).string();
+}
+
+// On the folder itself, which holds no file of its own for it. The lock ends with the process, however it ends.
+DesktopHost::FolderLock::FolderLock(const std::string& folder)
+    : handle_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (handle_ >= 0 && ::flock(handle_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(handle_);
+        throw engine::Error("The game is already running on the data folder " + folder);
+    }
+}
+
+DesktopHost::FolderLock::~FolderLock() {
+    if (handle_ >= 0) {
+        ::close(handle_);
+    }
 }
 
 std::string DesktopHost::contentRoot() {

@@ -24,6 +24,18 @@ public:
     static std::string userDataFolder();
     /// Makes the folder if need be, and gives its full path. Throws an Error when it cannot be written.
     static std::string writableFolder(const std::string& folder);
+    /// Holds the data folder while it lives, so that two games never save over each other. Throws an Error when
+    /// another game holds it.
+    class FolderLock {
+    public:
+        explicit FolderLock(const std::string& folder);
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+
+    private:
+        int handle_;
+    };
     /// The window's shape tells the game whether it runs as a tablet, and what the screen leaves out. The data folder
     /// keeps the window's size.
     static engine::DesktopBackend::Options windowOptions(bool tablet, engine::Language language,

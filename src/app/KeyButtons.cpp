@@ -1,6 +1,7 @@
 #include "app/KeyButtons.h"
 
 #include "engine/Director.h"
+#include "frontend/LineAt.h"
 #include "items/HintViewLayer.h"
 #include "items/ItemViewLayer.h"
 #include "scene/FrameLayer.h"
@@ -23,13 +24,16 @@ bool isA(const Node& node) {
 
 struct Window {
     bool (*is)(const Node&);
-    /// The end of the path to its close button.
-    const char* close;
+    /// The ends of the paths to the buttons that Escape and Enter stand for; Enter may stand for none.
+    const char* back;
+    const char* enter = nullptr;
 };
 
+// A question's No is what Escape answers, so a question without a close button takes it too.
 constexpr std::array WINDOWS{
-    Window{isA<FrameLayer>, "close"},    Window{isA<MenuLayer>, "close"},     Window{isA<SettingLayer>, "close"},
-    Window{isA<MemoLayer>, "obj/close"}, Window{isA<ItemViewLayer>, "close"}, Window{isA<HintViewLayer>, "close"},
+    Window{isA<FrameLayer>, "No", "Yes"}, Window{isA<LineAt>, "close"},        Window{isA<MenuLayer>, "close"},
+    Window{isA<SettingLayer>, "close"},   Window{isA<MemoLayer>, "obj/close"}, Window{isA<ItemViewLayer>, "close"},
+    Window{isA<HintViewLayer>, "close"},
 };
 
 Widget* within(const Node& node, std::string_view path) {
@@ -44,25 +48,31 @@ Widget* within(const Node& node, std::string_view path) {
     return nullptr;
 }
 
-/// Of the window on top. Hidden, as a frame without a choice has it, it makes the key do nothing.
-Widget* closeButton() {
-    Widget* button = nullptr;
+/// Of the window on top. Hidden, as a frame without a choice has its No, it makes the key do nothing.
+Widget* windowButton(engine::Key key) {
+    const Window* top = nullptr;
+    const Node* topNode = nullptr;
     for (const Node* node : engine::director().shownNodes()) {
         for (const Window& window : WINDOWS) {
             if (window.is(*node)) {
-                button = within(*node, window.close);
+                top = &window;
+                topNode = node;
             }
         }
     }
-    return button;
+    const char* path = !top ? nullptr : key == engine::Key::Enter ? top->enter : top->back;
+    return path ? within(*topNode, path) : nullptr;
 }
 
 } // namespace
 
 Widget* keyButton(engine::Key key) {
     GameScene* scene = GameScene::current();
+    if (key == engine::Key::Enter) {
+        return windowButton(key);
+    }
     if (key == engine::Key::Back) {
-        Widget* close = closeButton();
+        Widget* close = windowButton(key);
         return close || !scene ? close : &scene->backButton();
     }
     if (!scene) {

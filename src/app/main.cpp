@@ -1,4 +1,6 @@
 #include "app/DesktopHost.h"
+#include "core/SentenceManager.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/backend/DesktopBackend.h"
 #include "engine/backend/DesktopLoop.h"
@@ -32,8 +34,10 @@ std::string userLocale() {
 
 void describe(CLI::App& command, Options& options) {
     command.set_version_flag("--version", "Tressolin " TRESSOLIN_VERSION);
-    command.add_option("--language", options.language, "The language of the texts (default: that of the locale)")
-        ->check(CLI::IsMember({"en", "ja", "ko", "zh"}));
+    command
+        .add_option("--language", options.language,
+                    "The language of the texts, and with zh-Hans or zh-Hant the script (default: that of the locale)")
+        ->check(CLI::IsMember({"en", "ja", "ko", "zh", "zh-Hans", "zh-Hant"}));
     command.add_flag("--tablet", options.tablet, "Use the tablet layout");
     command.add_option("--data-dir", options.dataFolder, "Where the game is saved (default: ~/.local/share/tressolin)")
         ->type_name("DIR");
@@ -42,8 +46,8 @@ void describe(CLI::App& command, Options& options) {
                     "Fetch sound, fonts and pictures from this server (default: those that came with the game)")
         ->type_name("URL");
     command.add_flag("--verbose", options.verbose, "Print the whole log, not only errors");
-    command.footer("Keys: F11 or Alt+Enter for fullscreen; Escape goes back or closes what is open; Left and Right "
-                   "turn.");
+    command.footer("Keys: F11 or Alt+Enter for fullscreen; Escape goes back, closes what is open, or answers No; "
+                   "Enter answers Yes; Left and Right turn; Ctrl+Q quits.");
 }
 
 void play(const Options& options) {
@@ -56,12 +60,17 @@ void play(const Options& options) {
     // Before the window opens, so that a refusal shows alone.
     const auto dataFolder =
         DesktopHost::writableFolder(options.dataFolder.empty() ? DesktopHost::userDataFolder() : options.dataFolder);
+    const DesktopHost::FolderLock lock(dataFolder);
     engine::DesktopBackend backend(DesktopHost::windowOptions(options.tablet, language, dataFolder));
     DesktopHost host(backend, {
                                   .dataFolder = dataFolder,
                                   .seed = std::random_device()(),
                                   .openInBrowser = engine::DesktopBackend::openInBrowser,
                               });
+    // Stored as the player's own choice would be, so the game does not ask.
+    if (const char* script = SentenceManager::scriptOf(options.language)) {
+        engine::store().setString(SentenceManager::LANGUAGE, script);
+    }
     host.application().applicationDidFinishLaunching();
     engine::runDesktopLoop(backend, host.director(), host.application());
 }
@@ -69,6 +78,7 @@ void play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    host::settings().links.follow = TRESSOLIN_FOLLOW_URL;
     Options options;
     CLI::App command("Tressolin: an escape game in a hot-spring inn.", "tressolin");
     describe(command, options);

@@ -13,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using engine::Files;
 using Entry = engine::ZipReader::Entry;
@@ -80,6 +81,9 @@ bool isPlainFile(const std::string& path) {
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
 }
 
+/// What the folder holds of each name, in bytes.
+using Sizes = std::map<std::string, std::uint64_t, std::less<>>;
+
 /// The work of one archive, on another thread. It holds all that it uses.
 class Delivery {
 public:
@@ -93,39 +97,96 @@ public:
         std::error_code error;
         // What a stop left behind.
         std::filesystem::remove(download, error);
-        if (fontsLoad_ && isWhole()) {
+        const Sizes held = listed();
+        sweep(held);
+        if (fontsLoad_ && isWhole(held, stop)) {
             return;
         }
         const auto response = backend_.fetch(address_, download, DownloadManager::LARGEST_DOWNLOAD, stop);
         if (!stop.stop_requested()) {
-            receive(response, download, stop);
+            receive(response, download, held, stop);
         }
         std::filesystem::remove(download, error);
     }
 
 private:
-    /// Everything that the game needs from it is a file that can be read. Fonts are tested on the main thread.
-    bool isWhole() const {
-        std::vector<std::string> needed{archive_.marker};
-        std::ranges::copy_if(archive_.fonts, std::back_inserter(needed), [](const char* font) { return font; });
+    /// All that the game needs from it, and so all that it may leave in the folder: its marker, its fonts and file,
+    /// and what the shipped archive lists. Each with its size in the folder.
+    Sizes listed() const {
+        std::vector<std::string> names{archive_.marker};
+        std::ranges::copy_if(archive_.fonts, std::back_inserter(names), [](const char* font) { return font; });
         if (archive_.file) {
-            needed.emplace_back(archive_.file);
+            names.emplace_back(archive_.file);
         }
         const auto shipped = shipped_ ? backend_.openZip(*shipped_) : nullptr;
         for (const Entry& entry : shipped ? shipped->entries() : std::vector<Entry>{}) {
             if (!entry.name.ends_with('/') && mayWrite(archive_, entry.name)) {
-                needed.push_back(entry.name);
+                names.push_back(entry.name);
             }
         }
+        Sizes held;
+        for (const std::string& name : names) {
+            std::error_code error;
+            const auto path = folder_ + name;
+            held[name] = isPlainFile(path) ? std::filesystem::file_size(path, error) : 0;
+        }
+        return held;
+    }
+
+    /// Whether the shipped archive has said what the folder of this one may hold.
+    bool knowsItsFolder() const { return archive_.folder && shipped_; }
+
+    /// A name, or a folder on the way to one.
+    static bool isKept(const Sizes& held, const std::string& name) {
+        const auto next = held.lower_bound(name);
+        return next != held.end() && (next->first == name || (name.ends_with('/') && next->first.starts_with(name)));
+    }
+
+    /// Removes from its folder what an earlier archive left there and the game does not use.
+    void sweep(const Sizes& held) const {
+        if (!knowsItsFolder()) {
+            return;
+        }
+        std::error_code error;
+        std::vector<std::filesystem::path> unknown;
+        for (auto file = std::filesystem::recursive_directory_iterator(folder_ + archive_.folder, error);
+             file != std::filesystem::recursive_directory_iterator(); file.increment(error)) {
+            // A listed name stays whatever it is, and is mended when it is found damaged.
+            const std::string name = file->path().string().substr(folder_.size());
+            const bool folder = file->is_directory(error) && !file->is_symlink(error);
+            if (!held.contains(name) && !isKept(held, folder ? name + "/" : name)) {
+                unknown.push_back(file->path());
+                file.disable_recursion_pending();
+            }
+        }
+        for (const auto& path : unknown) {
+            std::filesystem::remove_all(path, error);
+        }
+        if (!unknown.empty()) {
+            engine::log("Removed %zu files that %s does not hold", unknown.size(), archive_.name);
+        }
+    }
+
+    /// Everything that the game needs from it is a file that can be read. Fonts are tested on the main thread.
+    bool isWhole(const Sizes& held, const std::stop_token& stop) const {
         if (!Files::isTaken(folder_ + archive_.marker)) {
             engine::log("%s is not unpacked", archive_.name);
             return false;
         }
-        const auto unsound = std::ranges::find_if_not(needed, [&](const std::string& name) { return canRead(name); });
-        if (unsound != needed.end()) {
+        const auto unsound = firstUnsound(held, stop);
+        if (unsound) {
             engine::logError("%s%s is missing or damaged, and is unpacked anew", folder_.c_str(), unsound->c_str());
         }
-        return unsound == needed.end();
+        return !unsound;
+    }
+
+    std::optional<std::string> firstUnsound(const Sizes& held, const std::stop_token& stop) const {
+        for (const auto& [name, size] : held) {
+            if (stop.stop_requested() || !canRead(name)) {
+                return name;
+            }
+        }
+        return std::nullopt;
     }
 
     bool canRead(const std::string& name) const {
@@ -140,7 +201,8 @@ private:
         return static_cast<bool>(std::ifstream(path, std::ios::binary).read(&first, 1));
     }
 
-    void receive(const engine::HttpResponse& response, const std::string& download, const std::stop_token& stop) const {
+    void receive(const engine::HttpResponse& response, const std::string& download, Sizes held,
+                 const std::stop_token& stop) const {
         if (!response.succeeded) {
             engine::logError("ダウンロードエラー2");
             engine::logError("%s", response.error.c_str());
@@ -148,12 +210,12 @@ private:
             engine::logError("%s", address_.c_str());
             engine::logError("ダウンロードエラー1");
         } else {
-            unzip(download, stop);
+            unzip(download, held, stop);
         }
     }
 
-    /// Writes a marker last, and only if all else could be written.
-    void unzip(const std::string& download, const std::stop_token& stop) const {
+    /// Writes a marker last, and only once all that the game needs is there.
+    void unzip(const std::string& download, Sizes& held, const std::stop_token& stop) const {
         const auto zip = backend_.openZip(download);
         if (!zip) {
             engine::logError("The download is not a zip archive");
@@ -162,7 +224,6 @@ private:
         std::vector<Entry> entries = zip->entries();
         std::stable_partition(entries.begin(), entries.end(), std::not_fn(isMarker));
         bool whole = true;
-        std::uint64_t unpacked = 0;
         for (const Entry& entry : entries) {
             if (stop.stop_requested()) {
                 return;
@@ -171,11 +232,20 @@ private:
                 engine::logError("Skipped %s: it leads outside the folder", entry.name.c_str());
             } else if (!mayWrite(archive_, entry.name)) {
                 engine::logError("Skipped %s: %s may not write it", entry.name.c_str(), archive_.name);
-            } else if (!isMarker(entry) || (whole && Files::flushAll(folder_))) {
-                if (!unpack(*zip, entry, unpacked, stop)) {
-                    engine::logError("Cannot unpack %s", entry.name.c_str());
-                    whole = false;
+            } else if (knowsItsFolder() && !isKept(held, entry.name)) {
+                engine::logError("Skipped %s: the game's %s does not hold it", entry.name.c_str(), archive_.name);
+            } else if (isMarker(entry)) {
+                // What it lacks would be missed only when the game needs it.
+                const auto unsound = whole ? firstUnsound(without(held, entry.name), stop) : std::nullopt;
+                if (unsound && !stop.stop_requested()) {
+                    engine::logError("%s lacks %s", archive_.name, unsound->c_str());
                 }
+                if (whole && !unsound && Files::flushAll(folder_) && !unpack(*zip, entry, held, stop)) {
+                    engine::logError("Cannot unpack %s", entry.name.c_str());
+                }
+            } else if (!unpack(*zip, entry, held, stop)) {
+                engine::logError("Cannot unpack %s", entry.name.c_str());
+                whole = false;
             }
         }
         if (!isPlainFile(folder_ + archive_.marker)) {
@@ -183,9 +253,13 @@ private:
         }
     }
 
+    static Sizes without(Sizes held, const std::string& name) {
+        held.erase(name);
+        return held;
+    }
+
     /// The marker alone is flushed to disk at once: all before it is flushed together.
-    bool unpack(const engine::ZipReader& zip, const Entry& entry, std::uint64_t& unpacked,
-                const std::stop_token& stop) const {
+    bool unpack(const engine::ZipReader& zip, const Entry& entry, Sizes& held, const std::stop_token& stop) const {
         const std::string path = folder_ + entry.name;
         // An archive need not list its folders.
         if (!Files::createFolder(path.substr(0, path.rfind('/')))) {
@@ -195,7 +269,7 @@ private:
             engine::log("CREATE FOLDER:%s", path.c_str());
             return true;
         }
-        if (!isModest(entry, unpacked)) {
+        if (!isModest(entry, held)) {
             return false;
         }
         std::error_code error;
@@ -216,15 +290,20 @@ private:
         if (!read || !draft.close(isMarker(entry)) || !draft.place()) {
             return false;
         }
-        unpacked += size;
+        held[entry.name] = size;
         engine::log("filename %s", entry.name.c_str());
         engine::log("%s", TimeManager::getInstance()->getCurrentTime().c_str());
         return true;
     }
 
-    bool isModest(const Entry& entry, std::uint64_t unpacked) const {
+    /// The bound is on all that the folder would hold of the archive, so that no number of starts can grow it.
+    bool isModest(const Entry& entry, const Sizes& held) const {
         using Limits = DownloadManager;
-        const bool modest = entry.size <= Limits::LARGEST_ENTRY && unpacked + entry.size <= Limits::LARGEST_UNPACKED &&
+        std::uint64_t others = 0;
+        for (const auto& [name, size] : held) {
+            others += name == entry.name ? 0 : size;
+        }
+        const bool modest = entry.size <= Limits::LARGEST_ENTRY && others + entry.size <= Limits::LARGEST_UNPACKED &&
                             (entry.size <= Limits::SMALL_ENTRY || entry.size / Limits::MOST_SHRUNK <= entry.packedSize);
         if (!modest) {
             engine::logError("Refused %s: %llu bytes from %llu in the archive", entry.name.c_str(),

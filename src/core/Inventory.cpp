@@ -32,7 +32,11 @@ bool Inventory::holds(Items type) const {
 void Inventory::addItem(Items type, bool showView) {
     ItemManager::getInstance()->getItem(type).obtainItem();
     CsvManager::getInstance()->saveAll();
-    if (holds(type) || isFull()) {
+    if (holds(type)) {
+        return;
+    }
+    if (isFull()) {
+        notify(Change::Waiting, type);
         return;
     }
     items_.push_back(type);

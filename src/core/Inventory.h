@@ -21,6 +21,8 @@ public:
         Refilled,
         /// `item` has taken the first free slot.
         Added,
+        /// `item` was got while every slot was filled: it waits for one to free.
+        Waiting,
         /// Another slot is lit, or none.
         Selection,
         /// `item` is shown or hidden; with None, the bar and every slot.
@@ -48,7 +50,8 @@ public:
     [[nodiscard]] Subscription subscribe(Observer observer);
 
     /// Records the item as got and saves. Unless it is held already or the bar is full, it takes the first free
-    /// slot, and with `showView` its window opens with the pick-up sound, unless a window is open.
+    /// slot, and with `showView` its window opens with the pick-up sound, unless a window is open. A full bar tells
+    /// its observers that the item waits.
     void addItem(Items type, bool showView);
     /// Records a got item as used when `setUsed`, and refills without it.
     void removeItem(Items type, bool setUsed);

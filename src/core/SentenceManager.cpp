@@ -27,6 +27,10 @@ void SentenceManager::setScriptChooser(void (*show)()) {
     scriptChooser = show;
 }
 
+const char* SentenceManager::scriptOf(std::string_view tag) {
+    return tag == "zh-Hans" ? SIMPLIFIED : tag == "zh-Hant" ? TRADITIONAL : nullptr;
+}
+
 std::string SentenceManager::displayText(std::string_view cell) {
     return replaceString(replaceString(replaceString(cell, "#", ","), "%", "\n\n"), "％", "\n\n");
 }

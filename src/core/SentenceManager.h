@@ -31,6 +31,8 @@ public:
     static constexpr const char* SIMPLIFIED = "Simplified";
     static constexpr const char* TRADITIONAL = "Traditional";
 
+    /// The script that a language tag names ("zh-Hans" or "zh-Hant"), as it is stored; null for any other tag.
+    static const char* scriptOf(std::string_view tag);
     /// Tells setupChineseLanguage() how to show its dialog.
     static void setScriptChooser(void (*show)());
     /// A table's cell as it is shown: "#" is a comma, and "%" starts a new paragraph.

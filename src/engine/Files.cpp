@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,18 +100,34 @@ std::optional<std::string> Files::read(const std::string& path) {
     return read(path, std::numeric_limits<std::uintmax_t>::max(), cutShort);
 }
 
-std::optional<std::string> Files::read(const std::string& path, std::uintmax_t limit, bool& cutShort) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) {
+std::optional<std::string> Files::read(const std::string& path, std::uintmax_t limit, bool& cutShort,
+                                       bool throughLink) {
+    // One handle for the test and the reading, so that nothing can be swapped in between. A pipe would never end.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (throughLink ? 0 : O_NOFOLLOW));
+    if (file < 0) {
         return std::nullopt;
     }
-    cutShort = size > limit;
-    std::string bytes(std::min(size, limit), '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        return std::nullopt;
+    std::optional<std::string> read;
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        const auto size = static_cast<std::uintmax_t>(status.st_size);
+        cutShort = size > limit;
+        std::string bytes(std::min(size, limit), '\0');
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const auto count = ::read(file, bytes.data() + done, bytes.size() - done);
+            if (count > 0) {
+                done += static_cast<std::size_t>(count);
+            } else if (count == 0 || errno != EINTR) {
+                break;
+            }
+        }
+        if (done == bytes.size()) {
+            read = std::move(bytes);
+        }
     }
-    return bytes;
+    ::close(file);
+    return read;
 }
 
 bool Files::createFolder(const std::string& path) {

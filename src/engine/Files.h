@@ -25,8 +25,10 @@ public:
     /// Whether the name is taken, also by a link that leads nowhere.
     static bool isTaken(const std::string& path);
     static std::optional<std::string> read(const std::string& path);
-    /// At most `limit` bytes from the start, and whether there were more.
-    static std::optional<std::string> read(const std::string& path, std::uintmax_t limit, bool& cutShort);
+    /// At most `limit` bytes from the start of a regular file, and whether there were more. Never waits for a pipe.
+    /// A link is followed only if `throughLink`.
+    static std::optional<std::string> read(const std::string& path, std::uintmax_t limit, bool& cutShort,
+                                           bool throughLink = true);
     static bool createFolder(const std::string& path);
     /// A new file in place of whatever had the name, which is never followed if it is a link. -1 on failure.
     static int create(const std::string& path);

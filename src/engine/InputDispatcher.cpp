@@ -26,7 +26,9 @@ void InputDispatcher::deliver() {
         }
         const InputEvent event = std::move(queue_.front());
         queue_.pop_front();
-        if (event.kind != Kind::Button) {
+        // Without a box to end, Enter stands for a button too.
+        const bool standsForButton = event.kind == Kind::Button || (event.kind == Kind::Enter && !keyboardOwner_);
+        if (!standsForButton) {
             handle(event);
         } else if (pressButton(event.key)) {
             // A tap lasts from one step to the next, as a finger's does.

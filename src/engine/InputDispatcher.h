@@ -9,7 +9,8 @@ namespace engine {
 class EditBox;
 class Widget;
 
-/// Enter and Backspace go to the box that has the keyboard. The others stand for buttons that the game names.
+/// Enter and Backspace go to the box that has the keyboard. The others, and Enter while no box has it, stand for
+/// buttons that the game names.
 enum class Key { Enter, Backspace, Back, Left, Right };
 
 struct InputEvent {

@@ -17,7 +17,12 @@ void LineAt::init() {
     letter(image, "follow");
     frame_.setOpacity(0);
     setWidgetEvent(close_, [this] { runAnimation(false); });
-    setWidgetEvent(image, [] { NativeLauncher::jumpUrl(host::settings().links.follow); });
+    // A build without an account to follow still lets the invitation be put away.
+    if (const std::string& link = host::settings().links.follow; link.empty()) {
+        setWidgetEvent(image, [this] { runAnimation(false); });
+    } else {
+        setWidgetEvent(image, [link] { NativeLauncher::jumpUrl(link); });
+    }
     runAnimation(true);
 }
 

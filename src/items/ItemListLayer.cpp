@@ -8,6 +8,7 @@
 #include "items/ItemViewLayer.h"
 #include "scene/GameScene.h"
 #include "scene/MenuLayer.h"
+#include "scene/ObjectLayer.h"
 #include "scene/Timeline.h"
 #include "scene/TutorialStep.h"
 
@@ -98,6 +99,9 @@ void ItemListLayer::draw(Inventory::Change change, Items item) {
         break;
     case Change::Added:
         slotOf(item)->fill(item);
+        break;
+    case Change::Waiting:
+        ObjectLayer::sayInventoryFull();
         break;
     case Change::Selection:
         for (const Slot& slot : slots_) {

@@ -101,10 +101,14 @@ bool ObjectLayer::warnIfInventoryFull() {
     if (ItemManager::getInstance()->getCurrentItemCount() != Inventory::SLOT_COUNT) {
         return false;
     }
+    sayInventoryFull();
+    return true;
+}
+
+void ObjectLayer::sayInventoryFull() {
     FrameLayer::createWithText(FrameLayer::FrameType::Ok, sentence(Sentences::InventoryFull),
                                FrameLayer::fileName::WARNING)
         ->show();
-    return true;
 }
 
 bool ObjectLayer::pickUp(Items type) {

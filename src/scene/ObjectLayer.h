@@ -48,6 +48,8 @@ public:
 
     /// True when the bar is full, after telling the player so: then a pick-up takes nothing.
     static bool warnIfInventoryFull();
+    /// The message that the bar is full, which a pick-up shows, and an item given meanwhile, which waits for a slot.
+    static void sayInventoryFull();
     /// Takes the item into the bar, unless it is full. Whether it has been taken.
     static bool pickUp(Items type);
 

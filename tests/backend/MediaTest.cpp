@@ -12,8 +12,9 @@ using namespace std::chrono_literals;
 
 class Media : public GameTest {
 protected:
-    std::string encode(const std::string& source, const std::string& name) {
-        const auto command = "ffmpeg -nostdin -v error -f lavfi -i '" + source + "' '" + savedPath(name) + "'";
+    std::string encode(const std::string& source, const std::string& name, const std::string& options = "") {
+        const auto command =
+            "ffmpeg -nostdin -v error -f lavfi -i '" + source + "' " + options + " '" + savedPath(name) + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return savedPath(name);
     }
@@ -25,6 +26,26 @@ TEST_F(Media, SoundsKeepTheirExactLengthSoThatLoopsHaveNoGap) {
     }
     putSavedFile("text.mp3", "no sound");
     EXPECT_TRUE(decodeSound(savedPath("text.mp3"), 44100).empty());
+}
+
+TEST_F(Media, ASoundLongerThanAnyOfTheGameIsRefusedWhetherOrNotItSaysSo) {
+    constexpr const char* CHEAP = "-ac 1 -ar 8000 -b:a 8k";
+    const auto lasting = [](int seconds) { return "sine=duration=" + std::to_string(seconds) + ":sample_rate=8000"; };
+    EXPECT_EQ(decodeSound(encode(lasting(250), "long.m4a", CHEAP), 44100).size(), 250U * 44100 * 2);
+    // Hours in a few megabytes, and an mp3 need not state its length.
+    for (const auto& [name, options] :
+         {std::pair{"longer.m4a", CHEAP}, {"unstated.mp3", "-ac 1 -ar 8000 -b:a 8k -write_xing 0"}}) {
+        errors.clear();
+        EXPECT_TRUE(decodeSound(encode(lasting(400), name, options), 44100).empty()) << name;
+        ASSERT_EQ(errors.size(), 1U) << name;
+        EXPECT_NE(errors[0].find("Refused"), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(Media, AMovieWithFramesFarLargerThanTheGamesIsRefused) {
+    EXPECT_TRUE(backend().openMovie(encode("color=white:size=1400x1400:rate=1:duration=1", "large.mp4")));
+    EXPECT_FALSE(backend().openMovie(encode("color=white:size=2100x2100:rate=1:duration=1", "huge.mp4")));
+    EXPECT_TRUE(logged("Refused"));
 }
 
 TEST_F(Media, AMovieShowsTheFrameOfItsTimeAndSoundsWhileItLives) {
@@ -76,6 +97,16 @@ TEST_F(Media, OnTheMixerEffectsEndAndLoopsAndPausedSoundsGoOn) {
     mixer->stop(loop);
     EXPECT_EQ(mixer->state(loop), Audio::State::Error);
     EXPECT_EQ(mixer->play(savedPath("missing.mp3"), false, 1), Audio::INVALID_ID);
+
+    // Decoding a first effect does not hold up the frame.
+    const auto longEffect = encode("sine=duration=250:sample_rate=8000", "long.m4a", "-ac 1 -ar 8000 -b:a 8k");
+    const auto begun = std::chrono::steady_clock::now();
+    const int effect = mixer->play(longEffect, false, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 50ms);
+    std::this_thread::sleep_for(1s);
+    mixer->poll();
+    EXPECT_EQ(mixer->state(effect), Audio::State::Playing);
+    mixer->stop(effect);
 }
 
 } // namespace

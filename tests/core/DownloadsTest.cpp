@@ -16,6 +16,8 @@ using Texts = std::vector<std::string>;
 namespace {
 
 const std::string SOUND_MARKER = "Sound/knife-throw1.mp3";
+const std::string TUNE = std::string("Sound/") + Sounds::BGM_GAME1;
+const std::string OTHER_TUNE = std::string("Sound/") + Sounds::BGM_GAME2;
 
 std::string answer(const std::string& status, const std::string& body) {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -34,11 +36,16 @@ protected:
         return zipOf(files);
     }
 
-    /// Compressed.
-    std::string zipOf(const std::vector<std::pair<std::string, std::string>>& files) {
+    /// Compressed, unless `stored`.
+    std::string zipOf(const std::vector<std::pair<std::string, std::string>>& files, bool stored = false) {
         zip_t* zip = zip_open(savedPath("made.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [name, bytes] : files) {
-            EXPECT_GE(zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0), 0);
+            const zip_int64_t index =
+                zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+            EXPECT_GE(index, 0);
+            if (stored) {
+                zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+            }
         }
         EXPECT_EQ(zip_close(zip), 0);
         const std::string made = savedFile("made.zip");
@@ -64,6 +71,39 @@ protected:
         restart(language);
         unpackArchives();
     }
+
+    /// All that the game needs of the sound archive is there but its marker, so that it is fetched.
+    void lackOnlyTheSoundMarker() {
+        unpackShipped(Language::English);
+        std::filesystem::remove(savedPath(SOUND_MARKER));
+    }
+
+    /// What the shipped sound archive holds.
+    static Texts shippedSounds() {
+        zip_t* zip = zip_open(engine::files().find("archives/Sound.zip").value().c_str(), ZIP_RDONLY, nullptr);
+        Texts names;
+        for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index) {
+            names.emplace_back(zip_get_name(zip, index, 0));
+        }
+        zip_discard(zip);
+        return names;
+    }
+
+    /// The bytes of the files in the writable folder, and those that the game's archives do not hold.
+    std::pair<std::uintmax_t, Texts> folderHolds() {
+        const Texts sounds = shippedSounds();
+        std::pair<std::uintmax_t, Texts> holds;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(savedPath("Sound"))) {
+            const std::string name = file.path().string().substr(savedPath("").size());
+            if (file.is_regular_file()) {
+                holds.first += file.file_size();
+            }
+            if (std::ranges::find(sounds, name) == sounds.end()) {
+                holds.second.push_back(name);
+            }
+        }
+        return holds;
+    }
 };
 
 } // namespace
@@ -84,8 +124,8 @@ TEST_F(Downloads, EachDeviceAsksForWhatItLacks) {
     EXPECT_EQ(startAgainst(missing, Language::Japanese), Texts{});
 
     std::filesystem::remove_all(savedPath("Sound"));
-    EXPECT_EQ(startAgainst(answer("200 OK", zipOf({"Sound/", SOUND_MARKER, "Sound/a.mp3"}))), Texts{"GET /Sound.zip"});
-    EXPECT_EQ(savedFile("Sound/a.mp3"), "Sound/a.mp3");
+    EXPECT_EQ(startAgainst(answer("200 OK", zipOf({"Sound/", SOUND_MARKER, TUNE}))), Texts{"GET /Sound.zip"});
+    EXPECT_EQ(savedFile(TUNE), TUNE);
 }
 
 TEST_F(Downloads, AMarkerIsNotAWholeArchive) {
@@ -117,16 +157,21 @@ TEST_F(Downloads, AMarkerIsNotAWholeArchive) {
 }
 
 TEST_F(Downloads, AnArchiveWritesOnlyWhatItIsFor) {
-    const Texts saves{"Condition.csv",   "Item.csv",           "settings.json", "Item.csv.next",       "Sound/Item.csv",
-                      "Sound/a.mp3.tmp", "texture/x.jpg.next", "wt011.ttf",     "texture.zip.download"};
+    // Nor what the game's own archive does not hold, which could fill the disk over a few starts.
+    const Texts saves{"Condition.csv",        "Item.csv",    "settings.json",      "Item.csv.next",
+                      "Sound/Item.csv",       TUNE + ".tmp", "texture/x.jpg.next", "wt011.ttf",
+                      "texture.zip.download", "Sound/a.mp3", "Sound/deeper/",      "Sound/deeper/a.mp3"};
     Texts entries = saves;
-    entries.insert(entries.end(), {"Sound/a.mp3", "ending_movie.mp4", SOUND_MARKER});
+    entries.insert(entries.end(), {TUNE, "ending_movie.mp4", SOUND_MARKER});
+    lackOnlyTheSoundMarker();
+    std::filesystem::remove(savedPath("texture/Woodbag3 4.jpg"));
     startAgainst(answer("200 OK", zipOf(entries)));
     for (const std::string& name : saves) {
         EXPECT_NE(savedFile(name), name) << name;
         EXPECT_TRUE(logged("Skipped " + name)) << name;
     }
-    EXPECT_EQ(savedFile("Sound/a.mp3"), "Sound/a.mp3");
+    EXPECT_FALSE(Files::exists(savedPath("Sound/deeper")));
+    EXPECT_EQ(savedFile(TUNE), TUNE);
     EXPECT_EQ(savedFile("ending_movie.mp4"), "ending_movie.mp4");
     EXPECT_EQ(savedFile(SOUND_MARKER), SOUND_MARKER);
 }
@@ -145,20 +190,21 @@ TEST_F(Downloads, WhatIsTooLargeIsRefusedAndLogged) {
 
     const std::string tooLarge(Limits::LARGEST_ENTRY + 1, 'x');
     const std::string shrunk(2 * Limits::SMALL_ENTRY, '\0');
-    startAgainst(answer("200 OK", zipOf({{"Sound/large.mp3", tooLarge},
-                                         {"Sound/shrunk.mp3", shrunk},
-                                         {"Sound/a.mp3", "a"},
-                                         {SOUND_MARKER, "marker"}})));
-    for (const char* refused : {"Sound/large.mp3", "Sound/shrunk.mp3"}) {
-        EXPECT_TRUE(logged(std::string("Refused ") + refused));
-        EXPECT_FALSE(Files::exists(savedPath(refused)));
+    const std::string large = std::string("Sound/") + Sounds::BGM_GAME3;
+    const std::string small = std::string("Sound/") + Sounds::BGM_GAME4;
+    lackOnlyTheSoundMarker();
+    startAgainst(answer("200 OK", zipOf({{large, tooLarge}, {small, shrunk}, {TUNE, "a"}, {SOUND_MARKER, "marker"}})));
+    for (const std::string& refused : {large, small}) {
+        EXPECT_TRUE(logged("Refused " + refused));
+        EXPECT_NE(savedFile(refused).size(), tooLarge.size());
+        EXPECT_NE(savedFile(refused), shrunk);
     }
-    EXPECT_EQ(savedFile("Sound/a.mp3"), "a");
+    EXPECT_EQ(savedFile(TUNE), "a");
     EXPECT_FALSE(Files::exists(savedPath(SOUND_MARKER)));
 }
 
 TEST_F(Downloads, AFailureIsLoggedAndWritesNothing) {
-    const std::string zip = zipOf({"Sound/a.mp3", SOUND_MARKER});
+    const std::string zip = zipOf({TUNE, SOUND_MARKER});
     const std::string whole = answer("200 OK", zip);
     for (const auto& [sent, line] : {std::pair{answer("404 Not Found", zip), "ダウンロードエラー1"},
                                      {whole.substr(0, whole.size() - 30), "ダウンロードエラー2"},
@@ -174,25 +220,71 @@ TEST_F(Downloads, AFailureIsLoggedAndWritesNothing) {
 TEST_F(Downloads, EntriesThatLeadOutsideAreSkipped) {
     // Both lead back into the writable folder, where the test can look for them.
     const std::string folder = std::filesystem::path(savedPath("")).parent_path().filename();
+    lackOnlyTheSoundMarker();
     startAgainst(
         answer("200 OK", zipOf({"Sound/../../" + folder + "/up", savedPath("absolute"), "Sound/a..b", SOUND_MARKER})));
     EXPECT_FALSE(Files::exists(savedPath("up")));
     EXPECT_FALSE(Files::exists(savedPath("absolute")));
     EXPECT_FALSE(Files::exists(savedPath(savedPath("absolute"))));
-    EXPECT_TRUE(Files::exists(savedPath("Sound/a..b")));
+    EXPECT_TRUE(logged("Skipped Sound/a..b: the game's"));
     EXPECT_TRUE(Files::exists(savedPath(SOUND_MARKER)));
 }
 
 TEST_F(Downloads, TheMarkerWaitsUntilAllElseIsWritten) {
-    const std::string sent = answer("200 OK", zipOf({SOUND_MARKER, "Sound/a.mp3", "Sound/b.mp3"}));
-    Files::createFolder(savedPath("Sound/a.mp3.tmp"));
-    startAgainst(sent);
-    EXPECT_TRUE(Files::exists(savedPath("Sound/b.mp3")));
+    const std::string large = std::string("Sound/") + Sounds::BGM_GAME3;
+    lackOnlyTheSoundMarker();
+    startAgainst(
+        answer("200 OK", zipOf({{SOUND_MARKER, "marker"}, {TUNE, "a"}, {large, std::string(100 << 20, 'x')}})));
+    EXPECT_EQ(savedFile(TUNE), "a");
     EXPECT_FALSE(Files::exists(savedPath(SOUND_MARKER)));
     EXPECT_TRUE(logged("Sound.zip lacks " + SOUND_MARKER));
 
-    std::filesystem::remove(savedPath("Sound/a.mp3.tmp"));
-    startAgainst(sent);
-    EXPECT_EQ(savedFile("Sound/a.mp3"), "Sound/a.mp3");
-    EXPECT_EQ(savedFile(SOUND_MARKER), SOUND_MARKER);
+    startAgainst(answer("200 OK", zipOf({{SOUND_MARKER, "marker"}, {TUNE, "b"}, {large, "c"}})));
+    EXPECT_EQ(savedFile(TUNE), "b");
+    EXPECT_EQ(savedFile(SOUND_MARKER), "marker");
+}
+
+TEST_F(Downloads, AnArchiveOfItsMarkerAloneIsNotTrustedByTheStartThatUnpacksIt) {
+    startAgainst(answer("200 OK", zipOf({SOUND_MARKER})));
+    EXPECT_FALSE(DownloadManager::hasSounds());
+    EXPECT_TRUE(logged("Sound.zip lacks Sound/"));
+    // A marker is all that is missing.
+    lackOnlyTheSoundMarker();
+    startAgainst(answer("200 OK", zipOf({SOUND_MARKER})));
+    EXPECT_TRUE(DownloadManager::hasSounds());
+}
+
+TEST_F(Downloads, NoNumberOfStartsAgainstAHostileServerGrowsTheFolder) {
+    // What an earlier version, or an earlier server, left.
+    unpackShipped(Language::English);
+    putSavedFile("Sound/left.mp3", "left");
+    Files::createFolder(savedPath("Sound/deeper/still"));
+    putSavedFile("Sound/deeper/still/left.mp3", "left");
+    restart();
+    unpackArchives();
+    EXPECT_EQ(folderHolds().second, Texts{});
+    std::filesystem::remove(savedPath(SOUND_MARKER));
+
+    // Each start, the marker is withheld so that the next fetches again; the files of its own are new each time, and
+    // the game's own are enlarged by turns.
+    const Texts sounds = shippedSounds();
+    constexpr std::size_t ENLARGED = 3 << 20;
+    constexpr std::size_t TURN = 36;
+    for (std::size_t start = 0; start < 3; ++start) {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (std::size_t number = 0; number < 10; ++number) {
+            files.emplace_back("Sound/own" + std::to_string(start) + "-" + std::to_string(number),
+                               std::string(1 << 20, 'x'));
+        }
+        for (std::size_t index = start * TURN; index < std::min(sounds.size(), (start + 1) * TURN); ++index) {
+            if (sounds[index] != SOUND_MARKER) {
+                files.emplace_back(sounds[index], std::string(ENLARGED, 'x'));
+            }
+        }
+        startAgainst(answer("200 OK", zipOf(files, true)));
+        const auto [bytes, unknown] = folderHolds();
+        EXPECT_EQ(unknown, Texts{}) << "start " << start;
+        EXPECT_LE(bytes, DownloadManager::LARGEST_UNPACKED) << "start " << start;
+    }
+    EXPECT_TRUE(logged("Refused Sound/"));
 }

@@ -33,7 +33,7 @@ private:
         inventory.subscribe([this](Change change, Items item) { told.emplace_back(change, item); });
 };
 
-TEST_F(InventoryTest, AFullBarRecordsTheItemAndShowsItAtTheRefillThatHasRoom) {
+TEST_F(InventoryTest, AFullBarRecordsTheItemSaysItWaitsAndShowsItAtTheRefillThatHasRoom) {
     hold(Inventory::SLOT_COUNT + 1);
     const Items fifteenth = nth(Inventory::SLOT_COUNT);
     EXPECT_TRUE(inventory.isFull());
@@ -41,11 +41,11 @@ TEST_F(InventoryTest, AFullBarRecordsTheItemAndShowsItAtTheRefillThatHasRoom) {
 
     inventory.addItem(Items::Hammer, true);
     EXPECT_TRUE(got(Items::Hammer));
-    EXPECT_EQ(told, Told{});
+    EXPECT_EQ(told, (Told{{Change::Waiting, Items::Hammer}}));
 
     inventory.removeItem(Items::Sponge, true);
     EXPECT_TRUE(used(Items::Sponge));
-    EXPECT_EQ(told, (Told{{Change::Refilled, Items::None}}));
+    EXPECT_EQ(told, (Told{{Change::Waiting, Items::Hammer}, {Change::Refilled, Items::None}}));
     EXPECT_EQ(inventory.items().front(), nth(1));
     EXPECT_EQ(inventory.items().back(), fifteenth);
     EXPECT_FALSE(inventory.holds(Items::Hammer));

@@ -1,15 +1,22 @@
 #include "app/DesktopHost.h"
 
+#include "engine/backend/DesktopBackend.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "host/NativeLauncher.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <thread>
 
 namespace {
 
@@ -59,6 +66,36 @@ TEST(DesktopHost, OpensOnlyWebLinks) {
         NativeLauncher::jumpUrl(link);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"http://a.example", "https://b.example/?c=$(d)"}));
+}
+
+TEST(DesktopHost, HandsALinkToTheDesktopsOpenerWithoutWaitingForIt) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("opener-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    // Open without close-on-exec, as any file of the game might be.
+    const int held = ::open((folder / "held").c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GT(held, STDERR_FILENO);
+    // It writes down its arguments and whether it has that file, then takes its time, as one that waits for a browser.
+    std::ofstream(folder / "xdg-open") << "#!/bin/sh\n"
+                                       << "[ -e /proc/$$/fd/" << held << " ] && held=held || held=free\n"
+                                       << "printf '%s\\n' $# \"$@\" $held >\"$0.part\"\n"
+                                       << "mv \"$0.part\" \"$0.seen\"\nexec sleep 3 >/dev/null 2>&1\n";
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    const std::string link = "https://b.example/?c=$(touch d)&e f'g";
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const Variable path("PATH", folder.string() + ":" + std::getenv("PATH"));
+        engine::DesktopBackend::openInBrowser(link);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (int tries = 0; tries < 100 && !fs::exists(folder / "xdg-open.seen"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::stringstream seen;
+    seen << std::ifstream(folder / "xdg-open.seen").rdbuf();
+    EXPECT_EQ(seen.str(), "1\n" + link + "\nfree\n");
+    ::close(held);
+    fs::remove_all(folder);
 }
 
 TEST(DesktopHost, ReadsTheLanguageOfALocale) {

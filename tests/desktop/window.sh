@@ -38,8 +38,11 @@ await() {
 
 # The window
 
+# start [OPTIONS...]: in English on the data folder "data", unless the options say otherwise.
 start() {
-    (cd "$work" && exec "$game" --verbose --language en --data-dir data 2>log) &
+    local options=("$@")
+    ((${#options[@]})) || options=(--language en --data-dir data)
+    (cd "$work" && exec "$game" --verbose "${options[@]}" 2>log) &
     pid=$!
     await "its window" find_window
     await "its first frame" logged 'The first frame is shown'
@@ -60,16 +63,26 @@ measure_window() {
     box_height=$((spare < 0 ? HEIGHT + spare / DESIGN_WIDTH / 2 * 2 : HEIGHT))
 }
 
-# The signal arrives as the same event as the close button, which a bare display does not draw.
+# close [KEY]: by the key, or else by the signal, which arrives as the same event as the close button that a bare
+# display does not draw.
 close() {
-    kill -TERM "$pid"
+    if (($#)); then
+        xdotool key --window "$window" "$1"
+    else
+        kill -TERM "$pid"
+    fi
+    await "the game to end" ended
     wait "$pid" || fail "The game ended with status $?."
     pid=
     ! grep '^error: ' "$work/log" >&2 || fail "The game reported errors."
 }
 
+# Gone, or a zombie that only waits to be reaped.
+ended() { [[ $(ps -o stat= -p "$pid") != [^Z]* ]]; }
 logged() { grep -qsF "$1" "$work/log"; }
 saved() { grep -qsx "$2" "$work/data/$1"; }
+# stored FOLDER KEY VALUE: in the key-value store of that data folder.
+stored() { grep -qs "^ *\"$2\": $3,\?\$" "$work/$1/settings.json"; }
 
 # Looking
 
@@ -147,9 +160,20 @@ perform() {
     [[ -z ${SHOTS:-} ]] || convert "$work/window.ppm" "$SHOTS/$(printf %03d "$SECONDS")-${1//[^a-zA-Z0-9]/_}.png"
 }
 
-clicked_until_loaded() {
-    logged "Loading $1" && return
-    click
+# keep WHAT: the window as it is now, with SHOTS.
+keep() {
+    [[ -z ${SHOTS:-} ]] && return
+    look
+    convert "$work/window.ppm" "$SHOTS/$(printf %03d "$SECONDS")-${1//[^a-zA-Z0-9]/_}.png"
+}
+
+# until_loaded LAYOUT GESTURE...
+until_loaded() { until_holds "logged 'Loading $1'" "${@:2}"; }
+
+# until_holds CHECK GESTURE...: the gesture again, until the check holds.
+until_holds() {
+    eval "$1" && return
+    "${@:2}"
     sleep 0.3
     return 1
 }
@@ -241,7 +265,7 @@ fullscreen() {
 # click_through NODE LAYOUT: on a screen that never stands still, clicks the node until the layout is loaded.
 click_through() {
     rehearse "expect touchable $1" "where $1" "tap $1" "${@:3}"
-    await "$2" clicked_until_loaded "$2"
+    await "$2" until_loaded "$2" click
 }
 
 convert -size "$GRID" xc:black "$work/expected.ppm"
@@ -250,8 +274,9 @@ start
 echo launch >"$work/script"
 click_through fade GameScene.csb "expect touchable No"
 perform "the title and the intro" true
-rehearse "where No" "tap No"
-await "the opening" clicked_until_loaded Opening1.csb
+# Escape answers No where the question has no close button. Once answered, the key finds no button to tap again.
+rehearse "key back"
+await "the opening" until_loaded Opening1.csb xdotool key --window "$window" Escape
 click_through skip TutorialLayer.csb "expect layer TutorialLayer"
 perform "the opening" true
 tap skip
@@ -269,7 +294,7 @@ write "The painting needs a wipe"
 resize 1200 700
 resize 440 1000
 tap obj/close
-close
+close ctrl+q
 saved Item.csv "$SPRAY,1,1" || fail "The use of the spray was not saved."
 
 start
@@ -292,5 +317,14 @@ await "fullscreen kept from the last start" covers_screen
 xdotool key --window "$window" F11
 await "the size from before fullscreen" sized 440 1000
 close
+
+# With its script named, the game asks for none, and takes it as the player's choice. Escape closes the invitation.
+start --language zh-Hant --data-dir chosen
+await "the invitation on the title" logged 'Loading LineAt.csb'
+await "Escape to close the invitation" until_holds "stored chosen line true" xdotool key --window "$window" Escape
+keep "invitation closed"
+close ctrl+q
+! logged 'Loading FrameLayer.csb' || fail "The game asked for the script."
+stored chosen Language '"Traditional"' || fail "The script was not stored."
 
 echo "The window works."

@@ -167,6 +167,21 @@ TEST_F(Input, AKeyTapsItsButtonOnlyWhereAFingerWouldReachIt) {
     EXPECT_EQ(notes, (Strings{"button", "button"}));
 }
 
+TEST_F(Input, EnterEndsTheBoxThatHasTheKeyboardAndElseTapsItsButton) {
+    EditBox& box = editBox();
+    Widget& button = pad(scene(), "button");
+    button.setPosition(OUTSIDE);
+    game->setKeyButtons([&](Key key) { return key == Key::Enter ? &button : nullptr; });
+    tap(INSIDE);
+    for (int press = 0; press < 2; ++press) {
+        game->pressKey(Key::Enter);
+        step();
+        step();
+    }
+    EXPECT_EQ(notes, (Strings{"begin", "end", "return", "button"}));
+    EXPECT_FALSE(box.isEditing());
+}
+
 TEST_F(Input, AnEditBoxCountsCharactersAndComposes) {
     EditBox& box = editBox();
     box.setMaxLength(3);

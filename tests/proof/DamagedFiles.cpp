@@ -141,6 +141,20 @@ constexpr Damage BOMB{
             return Entries{{name.substr(0, name.find('/')) + "/zeros.mp3", std::string(200 << 20, '\0')}};
         });
     }};
+constexpr Damage OWN_FILES{"with files of its own", [](const fs::path& archive) {
+                               rezip(archive, [](Entries entries) {
+                                   const auto inFolder = std::ranges::find_if(entries, [](const auto& entry) {
+                                       return entry.first.find('/') != std::string::npos;
+                                   });
+                                   const std::string folder = inFolder->first.substr(0, inFolder->first.find('/') + 1);
+                                   for (int number = 0; number < 200; ++number) {
+                                       entries.emplace_back(folder + "own" + std::to_string(number) + ".mp3",
+                                                            std::string(64 << 10, static_cast<char>(number)));
+                                   }
+                                   entries.emplace_back(folder + "deeper/own.mp3", "own");
+                                   return entries;
+                               });
+                           }};
 constexpr Damage TOO_LARGE{"too large", [](const fs::path& archive) { fs::resize_file(archive, 1ULL << 30); }};
 constexpr Damage ONLY_MARKER{"only its marker", [](const fs::path& archive) {
                                  rezip(archive, [](Entries entries) {
@@ -235,6 +249,35 @@ void damageSave(const SavedGame& sound, const std::string& name, const Damage& d
     require(errors.find(name) != std::string::npos, "a line on the file in the log, found \"" + errors + '"');
 }
 
+/// An archive is trusted only once all that the game's own holds is there, also by the start that unpacks it; and the
+/// folder keeps nothing else of it.
+void requireOnlyTheShippedArchives(const fs::path& data) {
+    for (const char* name : {"Sound.zip", "texture.zip"}) {
+        std::set<std::string> listed;
+        zip_t* zip = zip_open((DesktopHost::contentRoot() + "/archives/" + name).c_str(), ZIP_RDONLY, nullptr);
+        require(zip != nullptr, std::string("the shipped ") + name);
+        for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index) {
+            listed.insert(zip_get_name(zip, index, 0));
+        }
+        zip_discard(zip);
+        const auto marker =
+            std::ranges::find_if(MARKERS, [&](const std::string& marker) { return listed.contains(marker); });
+        if (fs::is_regular_file(data / *marker)) {
+            for (const std::string& entry : listed) {
+                require(fs::is_regular_file(data / entry),
+                        "all of " + std::string(name) + " beside its marker, not without " + entry);
+            }
+        }
+        const fs::path folder = data / marker->substr(0, marker->find('/'));
+        for (const auto& file :
+             fs::exists(folder) ? fs::recursive_directory_iterator(folder) : fs::recursive_directory_iterator()) {
+            const std::string entry = fs::relative(file.path(), data).string();
+            require(file.is_directory() || listed.contains(entry),
+                    "only what " + std::string(name) + " holds, not " + entry);
+        }
+    }
+}
+
 void damageArchive(const SavedGame& sound, const std::string& name, const Damage& damage, const Device& device) {
     const replay::TemporaryFolder archives;
     fs::copy(DesktopHost::contentRoot() + "/archives", archives.path());
@@ -247,6 +290,7 @@ void damageArchive(const SavedGame& sound, const std::string& name, const Damage
     const Script lookAround = scriptOf({"resume", "fumble 50 1 recover"});
     host::settings().archives = "file://" + archives.path();
     require(!playDamaged(lookAround, device).empty(), "a line in the log");
+    requireOnlyTheShippedArchives(device.dataFolder);
     using namespace CsvConstants;
     const SavedGame after(device.dataFolder);
     require(!after.flagged(FileName::CONDITION, Keys::Condition::IS_COMPLATE).contains("2002") &&
@@ -259,6 +303,7 @@ void damageArchive(const SavedGame& sound, const std::string& name, const Damage
         require(line.find("unpacked anew") != std::string::npos, "only what is unpacked anew, not \"" + line + '"');
     }
     play(lookAround, device);
+    requireOnlyTheShippedArchives(device.dataFolder);
     // The largest that was unpacked.
     for (const auto& file : fs::recursive_directory_iterator(device.dataFolder)) {
         require(!file.is_regular_file() || file.file_size() < 64 << 20, "no file as large as " + file.path().string());
@@ -326,7 +371,7 @@ bool damagedFiles(const Options& options) {
             [&, damage](const Device& device) { damageStrips(halfWay, *damage, usingAll(device)); });
         add("the font", *damage, [&, damage](const Device& device) { damageFont(halfWay, *damage, usingAll(device)); });
     }
-    for (const Damage* damage : {&WITH_SAVES, &BOMB, &TOO_LARGE, &ONLY_MARKER, &MARKER_FOLDER, &GARBAGE}) {
+    for (const Damage* damage : {&WITH_SAVES, &BOMB, &TOO_LARGE, &ONLY_MARKER, &MARKER_FOLDER, &GARBAGE, &OWN_FILES}) {
         // Only the strips are pictures.
         for (const std::string name : {"Sound.zip", "texture.zip"}) {
             if (name == "texture.zip" || damage != &GARBAGE) {

@@ -35,13 +35,15 @@ Place readPlace(Words& words) {
 }
 
 engine::Key readButtonKey(const std::string& name) {
-    for (const auto& [word, key] :
-         {std::pair{"back", engine::Key::Back}, {"left", engine::Key::Left}, {"right", engine::Key::Right}}) {
+    for (const auto& [word, key] : {std::pair{"back", engine::Key::Back},
+                                    {"enter", engine::Key::Enter},
+                                    {"left", engine::Key::Left},
+                                    {"right", engine::Key::Right}}) {
         if (name == word) {
             return key;
         }
     }
-    throw Failure("expected back, left or right, found " + name);
+    throw Failure("expected back, enter, left or right, found " + name);
 }
 
 template <class Id>
@@ -151,7 +153,12 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
     } else if (verb == "drag" || verb == "drop") {
         player_.press(verb == "drag" ? readPlace(words) : Place(readItem(words)));
         do {
-            player_.move(readPlace(words));
+            const Place place = readPlace(words);
+            // On the way to a goal every use is one that a player makes, who may tap instead.
+            if (verb == "drop" && words.empty() && goal_ && player_.patience() > 0 && place.isNode() && place.node()) {
+                checkTappable(*place.node());
+            }
+            player_.move(place);
         } while (!words.empty());
         player_.release();
     } else if (verb == "swipe") {
@@ -173,7 +180,7 @@ bool Interpreter::gesture(const std::string& verb, Words& words) {
     } else if (verb == "enter" || verb == "backspace") {
         player_.pressKey(verb == "enter" ? engine::Key::Enter : engine::Key::Backspace);
     } else if (verb == "key") {
-        player_.pressButtonKey(readButtonKey(words.next("back, left or right")));
+        player_.pressButtonKey(readButtonKey(words.next("back, enter, left or right")));
     } else {
         return false;
     }
@@ -331,7 +338,8 @@ void Interpreter::visitScreen(const std::string& name) {
     game_.wait(SETTLE_SECONDS);
 }
 
-// A release over the bar sends the item home; a target under it would take the item instead.
+// A release over the bar sends the item home; a target under it would take the item instead. An item is also used
+// by a tap on its slot and one on its place, so a shown place takes a tap at its centre.
 void Interpreter::checkDropTargets() {
     const auto* closeUp = dynamic_cast<const CloseUp*>(playScene().getObjectLayers().back().get());
     const engine::Node* bar = screen::find("itemList/board");
@@ -339,10 +347,29 @@ void Interpreter::checkDropTargets() {
         return;
     }
     const float barBottom = bar->boundsIn(playScene()).y;
+    const auto shown = engine::director().shownNodes();
     for (const engine::Widget* target : closeUp->dropTargets()) {
         if (target->boundsIn(playScene()).top() > barBottom) {
             throw Failure("the drop target " + screen::describe(*target) + " reaches under the inventory bar");
         }
+        if (std::ranges::find(shown, target) != shown.end()) {
+            checkTappable(*target);
+        }
+    }
+}
+
+// Where a script drops an item, a tap with the item selected would have to reach the same place.
+void Interpreter::checkTappable(const engine::Node& place) const {
+    const auto* closeUp = dynamic_cast<const CloseUp*>(playScene().getObjectLayers().back().get());
+    if (!closeUp) {
+        return;
+    }
+    const auto targets = closeUp->dropTargets();
+    if (std::ranges::find(targets, &place) == targets.end()) {
+        return;
+    }
+    if (const auto obstacle = screen::obstacleTo(place)) {
+        throw Failure("the drop target " + screen::describe(place) + " takes no tap, for " + *obstacle);
     }
 }
 

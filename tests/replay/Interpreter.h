@@ -36,6 +36,7 @@ private:
     void tour(const std::string& what);
     void visitScreen(const std::string& name);
     void checkDropTargets();
+    void checkTappable(const engine::Node& place) const;
     void visitHint(const std::string& id);
     void shoot(const std::string& file);
     void swipe(const std::string& way);

@@ -1,3 +1,4 @@
+#include "core/SentenceManager.h"
 #include "replay/Pairs.h"
 #include "replay/Runner.h"
 
@@ -36,9 +37,8 @@ int main(int argc, char** argv) try {
 
     device.language = engine::languageOf(language.substr(0, 2));
     replay::Script lines = replay::readScript(script);
-    if (language.starts_with("zh-")) {
-        const char* choice = language == "zh-Hans" ? "set Language Simplified" : "set Language Traditional";
-        lines.insert(lines.begin(), {"--language", choice});
+    if (const char* chosen = SentenceManager::scriptOf(language)) {
+        lines.insert(lines.begin(), {"--language", std::string("set ") + SentenceManager::LANGUAGE + ' ' + chosen});
     }
     if (pairsEvery > 0 || !pairsAt.empty()) {
         replay::putPairsBeforeGoals(

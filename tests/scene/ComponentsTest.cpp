@@ -1,5 +1,8 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "frontend/LineAt.h"
+#include "host/Host.h"
+#include "host/Settings.h"
 #include "scene/ATTAlert.h"
 #include "scene/EditBoxLayer.h"
 #include "scene/EventListenerGesture.h"
@@ -136,6 +139,30 @@ TEST_F(ComponentTest, TheConsentPromptTakesItsTapOnlyOnceItHasAppeared) {
         wait(0.6f);
         EXPECT_EQ(DataManager::getInstance()->isShowLineAt(), appeared);
     }
+}
+
+TEST_F(ComponentTest, TheFollowPictureOpensItsPageOrWithoutOneClosesThePopup) {
+    std::vector<std::string> opened;
+    host::define(host::JUMP_URL, [&](const std::string& link) { opened.push_back(link); });
+    for (const std::string link : {"https://follow.example/tressolin", ""}) {
+        host::settings().links.follow = link;
+        const auto popup = LineAt::create();
+        scene().addChild(popup);
+        wait(0.6f);
+        tapOn(part(*popup, "frame/image"));
+        wait(0.8f);
+        EXPECT_EQ(popup->parent() != nullptr, !link.empty()) << link;
+        EXPECT_EQ(DataManager::getInstance()->isShowLineAt(), link.empty()) << link;
+        if (popup->parent()) {
+            tapOn(part(*popup, "frame/close"));
+            wait(0.8f);
+            EXPECT_EQ(popup->parent(), nullptr);
+            EXPECT_TRUE(DataManager::getInstance()->isShowLineAt());
+            engine::store().setBool("line", false);
+        }
+    }
+    host::settings().links.follow.clear();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://follow.example/tressolin"});
 }
 
 TEST_F(ComponentTest, TheIndicatorEndsOnlyItsOwnBlock) {

@@ -1,13 +1,19 @@
 #include "engine/backend/DesktopBackend.h"
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/backend/Window.h"
 
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <ctime>
-#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -52,21 +58,22 @@ void returnFreePages() {
 #endif
 }
 
+// Like the saves: a small file of its own, never a link, a pipe or whatever else the folder may hold.
 std::optional<WindowPlace> readPlace(const std::string& path) {
+    constexpr std::uintmax_t LARGEST = 64;
+    bool tooLarge = false;
+    std::istringstream text(Files::read(path, LARGEST, tooLarge, false).value_or(""));
     WindowPlace place;
-    std::ifstream file(path);
-    if (file >> place.width >> place.height >> place.fullscreen) {
+    if (!tooLarge && text >> place.width >> place.height >> place.fullscreen) {
         return place;
     }
     return std::nullopt;
 }
 
 void writePlace(const std::string& path, const WindowPlace& place) {
-    std::ofstream file(path);
-    file << place.width << ' ' << place.height << ' ' << place.fullscreen << '\n';
-    if (!file.flush()) {
-        log("Cannot keep the window's size in %s", path.c_str());
-    }
+    std::ostringstream text;
+    text << place.width << ' ' << place.height << ' ' << place.fullscreen << '\n';
+    Files::write(path, text.str());
 }
 
 } // namespace
@@ -179,13 +186,34 @@ void DesktopBackend::toggleFullscreen() {
 }
 
 void DesktopBackend::openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        logError("Cannot open %s: %s", url.c_str(), SDL_GetError());
+    // The desktop's own opener, with the address as its one argument and no shell that could read anything into it.
+    // It keeps none of the game's files open, such as the lock on the data folder.
+    std::string program = "xdg-open";
+    std::string address = url;
+    std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t opener = 0;
+    const int failure = ::posix_spawnp(&opener, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) {
+        logError("Cannot open %s: %s", url.c_str(), std::strerror(failure));
+        return;
     }
+    // It may wait for the browser: the game does not, and leaves no zombie behind.
+    std::thread([opener, url] {
+        int status = 0;
+        if (::waitpid(opener, &status, 0) != opener || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            logError("Cannot open %s: the opener failed", url.c_str());
+        }
+    }).detach();
 }
 
 void DesktopBackend::showFailure(const std::string& title, const std::string& message) {
-    // Elsewhere, the drivers that SDL would try print complaints of their own.
+    // Elsewhere, the drivers that SDL would try print complaints of their own. The box reads no events, so SIGTERM
+    // has to end the game itself, as it would any program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if ((SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

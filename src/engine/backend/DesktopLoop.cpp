@@ -129,6 +129,11 @@ private:
     void handleKey(const SDL_KeyboardEvent& event) {
         const SDL_Keycode key = event.keysym.sym;
         const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        // As the window's close button, so it saves alike; also while a word is being composed.
+        if (key == SDLK_q && (event.keysym.mod & KMOD_CTRL) != 0) {
+            closed_ = true;
+            return;
+        }
         if (key == SDLK_F11 || (enter && (event.keysym.mod & KMOD_ALT) != 0)) {
             if (event.repeat == 0) {
                 backend_.toggleFullscreen();
@@ -138,7 +143,8 @@ private:
         if (composing_) {
             return;
         }
-        if (enter) {
+        // Enter may also stand for a button, which a held key must not tap again and again.
+        if (enter && event.repeat == 0) {
             director_.pressKey(Key::Enter);
         } else if (key == SDLK_BACKSPACE) {
             director_.pressKey(Key::Backspace);

@@ -86,7 +86,8 @@ HttpResponse copy(const std::string& source, const std::string& path, std::uint6
 
 } // namespace
 
-HttpResponse fetch(const std::string& url, const std::string& path, std::uint64_t limit, const std::stop_token& stop) {
+HttpResponse fetch(const std::string& url, const std::string& path, std::uint64_t limit, const std::stop_token& stop,
+                   std::chrono::milliseconds deadline) {
     if (constexpr std::string_view LOCAL = "file://"; url.starts_with(LOCAL)) {
         return copy(url.substr(LOCAL.size()), path, limit);
     }
@@ -110,6 +111,7 @@ HttpResponse fetch(const std::string& url, const std::string& path, std::uint64_
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeTo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);

@@ -1,5 +1,6 @@
 #include "engine/backend/Media.h"
 
+#include "engine/Log.h"
 #include "engine/backend/Handle.h"
 #include "engine/backend/Picture.h"
 
@@ -18,6 +19,12 @@ namespace engine {
 namespace {
 
 using Frame = Handle<AVFrame, av_frame_free>;
+
+/// In seconds. The longest tune of the game lasts a minute and a half; a longer sound would only cost memory, at some
+/// ten megabytes a minute.
+constexpr double LONGEST_SOUND = 300;
+/// Four times the game's movies. Each frame is held whole, at four bytes a pixel.
+constexpr std::int64_t LARGEST_FRAME = 2048 * 2048;
 
 /// Reads the frames of one stream of a file, in order.
 class Decoder {
@@ -39,8 +46,16 @@ public:
             return std::nullopt;
         }
         decoder.stream_ = file->streams[index];
+        if (const auto* stated = decoder.stream_->codecpar;
+            std::int64_t{stated->width} * stated->height > LARGEST_FRAME) {
+            logError("Refused %s: its frames of %d by %d pixels are too large", path.c_str(), stated->width,
+                     stated->height);
+            return std::nullopt;
+        }
         decoder.codec_.reset(avcodec_alloc_context3(codec));
         decoder.codec_->pkt_timebase = decoder.stream_->time_base;
+        // Also for a frame that grows after the first.
+        decoder.codec_->max_pixels = LARGEST_FRAME;
         if (avcodec_parameters_to_context(decoder.codec_.get(), decoder.stream_->codecpar) < 0 ||
             avcodec_open2(decoder.codec_.get(), codec, nullptr) < 0) {
             return std::nullopt;
@@ -164,11 +179,16 @@ std::vector<std::int16_t> decodeSound(const std::string& path, int sampleRate) {
         return {};
     }
 
+    const auto refuse = [&] {
+        logError("Refused %s: it lasts longer than %.0f seconds", path.c_str(), LONGEST_SOUND);
+        return std::vector<std::int16_t>{};
+    };
+    if (decoder->duration().value_or(0) > LONGEST_SOUND) {
+        return refuse();
+    }
     // Room for all of it and its padding, since growing would hold a long tune twice.
-    constexpr double LONGEST_TRUSTED = 600;
     std::vector<std::int16_t> samples;
-    samples.reserve(std::lround((std::min(decoder->duration().value_or(0), LONGEST_TRUSTED) + 0.2) * sampleRate) *
-                    CHANNELS);
+    samples.reserve(std::lround((decoder->duration().value_or(0) + 0.2) * sampleRate) * CHANNELS);
     const auto append = [&](std::uint8_t** input, int count) {
         const int room = std::max(0, swr_get_out_samples(resampler.get(), count));
         const auto used = samples.size();
@@ -177,7 +197,13 @@ std::vector<std::int16_t> decodeSound(const std::string& path, int sampleRate) {
         const int made = swr_convert(resampler.get(), &output, room, const_cast<const std::uint8_t**>(input), count);
         samples.resize(used + std::max(0, made) * CHANNELS);
     };
+    // Also what is skipped counts, and a file need not state its length, nor state it truly.
+    double decoded = 0;
     while (const auto frame = decoder->next()) {
+        decoded += static_cast<double>(frame->nb_samples) / std::max(1, frame->sample_rate);
+        if (decoded > LONGEST_SOUND) {
+            return refuse();
+        }
         if (frame->ch_layout.nb_channels == sourceChannels) {
             append(frame->extended_data, frame->nb_samples);
         }

@@ -86,25 +86,20 @@ int MixerAudio::play(const std::string& path, bool loop, float volume) {
     }
     const int id = nextId_++;
     voices_[id] = {.volume = volume, .loop = loop};
-    if (loop) {
-        const auto clip = std::make_shared<Clip>(path);
-        decoder_.add([clip](const auto&) { clip->decode(); }, [this, id, clip] { start(id, clip); });
-    } else {
-        start(id, effect(path));
+    if (const auto kept = effects_.find(path); !loop && kept != effects_.end()) {
+        start(id, kept->second);
+        return id;
     }
+    // Even a short file may hold a long sound, which would hold up the frame.
+    const auto clip = std::make_shared<Clip>(path);
+    decoder_.add([clip](const auto&) { clip->decode(); },
+                 [this, id, clip, loop] {
+                     if (!loop && clip->samples.size() <= LONGEST_KEPT) {
+                         effects_.try_emplace(clip->path, clip);
+                     }
+                     start(id, clip);
+                 });
     return id;
-}
-
-Ref<MixerAudio::Clip> MixerAudio::effect(const std::string& path) {
-    if (const auto kept = effects_.find(path); kept != effects_.end()) {
-        return kept->second;
-    }
-    auto clip = std::make_shared<Clip>(path);
-    clip->decode();
-    if (clip->samples.size() <= LONGEST_KEPT) {
-        effects_[path] = clip;
-    }
-    return clip;
 }
 
 void MixerAudio::start(int id, const Ref<Clip>& clip) {

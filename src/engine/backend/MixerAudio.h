@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// The sound device. Sounds are decoded whole, so a loop has no gap; loops are long, and decoded on another thread.
+/// The sound device. Sounds are decoded whole, so a loop has no gap, on other threads; a short effect is kept.
 class MixerAudio : public Audio {
 public:
     /// Null when there is no sound device.
@@ -41,9 +41,9 @@ private:
         std::optional<int> channel;
     };
 
-    MixerAudio() { decoder_.start(1); }
+    /// Two, so that an effect need not wait for a tune.
+    MixerAudio() { decoder_.start(2); }
 
-    Ref<Clip> effect(const std::string& path);
     void start(int id, const Ref<Clip>& clip);
     void setPaused(int id, bool paused);
     void apply(const Voice& voice) const;

@@ -11,6 +11,7 @@ void Counter6::build() {
 void Counter6::loadLayer() {
     showIf("glass", !done(Conditions::WineOpened));
     showIf("juice", !done(Conditions::DangoSolved));
+    showIf("sorted", done(Conditions::DangoSolved));
     // From here the waiter is seen at once; the left counter waits for him to walk up.
     showIf("staff", done(Conditions::BarBellRung));
     showIf("ice", done(Conditions::BarBellRung) && !used(Items::IcePick));

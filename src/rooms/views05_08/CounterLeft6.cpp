@@ -25,6 +25,7 @@ void CounterLeft6::touch() {
 void CounterLeft6::loadLayer() {
     showIf("glass", !done(Conditions::WineOpened));
     showIf("juice", !done(Conditions::DangoSolved));
+    showIf("sorted", done(Conditions::DangoSolved));
     opaqueIf("ice", done(Conditions::BartenderArrived) && !used(Items::IcePick));
     opaqueIf("staff", done(Conditions::BartenderArrived));
     if (done(Conditions::BarBellRung) && !done(Conditions::BartenderArrived)) {

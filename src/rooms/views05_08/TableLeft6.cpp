@@ -16,6 +16,7 @@ void TableLeft6::loadLayer() {
     showIf("waiter", done(Conditions::BarBellRung));
     showIf("glass", !done(Conditions::WineOpened));
     showIf("juice", !done(Conditions::DangoSolved));
+    showIf("sorted", done(Conditions::DangoSolved));
     showIf("ice", done(Conditions::BarBellRung) && !used(Items::IcePick));
     showIf("beer", used(Items::DiningBottleOpener));
 }

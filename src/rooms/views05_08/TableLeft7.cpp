@@ -17,6 +17,8 @@ void TableLeft7::loadLayer() {
     showIf("bowl", !got(Items::Rice) && done(Conditions::MealMended));
     opaqueIf("rice_bowl", done(Conditions::RiceServed) && !got(Items::Rice));
     showIf("rice", !used(Items::RiceScoop));
+    // What the scoop laid bare is seen from the table.
+    showIf("opener", used(Items::RiceScoop) && !got(Items::DiningBottleOpener));
     showIf("staff", !used(Items::InkedPen));
     showIf("nosign", !used(Items::Lipstick));
     showIf("particle", !used(Items::RiceScoop));

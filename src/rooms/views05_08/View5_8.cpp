@@ -69,15 +69,21 @@ void View5_8::loadLayer() {
     showIf("front/airtist", used(Items::Spatula));
     showIf("front/man", !used(Items::Chopsticks));
     showIf("front/juice", !used(Items::Straw));
+    showIf("front/straw", used(Items::Straw));
     showIf("front/juice_touch", !used(Items::Chopsticks));
 
-    showIf("right/beer", used(Items::DiningBottleOpener));
+    // The bar counter's things stand in the wall's picture, as in its close-up.
+    showIf("right/field/beer", used(Items::DiningBottleOpener));
+    showIf("right/field/glass", !done(Conditions::WineOpened));
+    showIf("right/field/juice", !done(Conditions::DangoSolved));
+    showIf("right/field/sorted", done(Conditions::DangoSolved));
+    showIf("right/field/ice", done(Conditions::BarBellRung) && !used(Items::IcePick));
     showIf("right/bowl", !got(Items::BowlShard1));
     showIf("right/center", !got(Items::BowlShard1));
     showIf("right/pug", !used(Items::Lipstick));
     showIf("right/shokunin", !done(Conditions::ChefBellRung));
     showIf("right/left", done(Conditions::ChefBellRung));
-    showIf("right/waiter", done(Conditions::BarBellRung));
+    showIf("right/field/waiter", done(Conditions::BarBellRung));
     showIf("right/wine", done(Conditions::WineOpened));
 
     showIf("left/man", used(Items::Chopsticks));
@@ -88,11 +94,15 @@ void View5_8::loadLayer() {
     showIf("left/waiter_door", !used(Items::InkedPen));
     showIf("left/right", done(Conditions::BarBellRung));
     showIf("left/norice", used(Items::RiceScoop));
+    showIf("left/opener", used(Items::RiceScoop) && !got(Items::DiningBottleOpener));
 
     showIf("back/bowl", !got(Items::BowlShard2));
     showIf("back/center", !got(Items::BowlShard2));
     showIf("back/case", !done(Conditions::SortingSolved));
     showIf("back/maguro", used(Items::Knife));
+    showIf("back/roll", used(Items::Rice));
+    showIf("back/straw", done(Conditions::SortingSolved) && !got(Items::Straw));
+    showIf("back/ice", !used(Items::DiningTongs));
     showIf("back/man", used(Items::Ketchup));
     showIf("back/empty", got(Items::Ketchup));
     showIf("back/suitman", !used(Items::Meat));

@@ -7,7 +7,7 @@ using namespace engine;
 void Chest11::build() {
     addDrawer({.button = "touch1", .picture = "open1"});
     addDrawer({.button = "touch2", .picture = "open2"});
-    addDrawer({.button = "touch3", .picture = "open3", .item = Items::MorningMatchBox, .spotStaysWhenShut = true});
+    addDrawer({.button = "touch3", .picture = "open3", .item = Items::MorningMatchBox});
     addDrawer({.button = "touch4", .picture = "open4"});
     opens<ChestFloor11>("touch_floor");
     accepts(Items::Hanger, "touch", [this] { hangUp(); });

@@ -12,5 +12,6 @@ void Balcony14::build() {
 
 void Balcony14::loadLayer() {
     showIf("insence", !used(Items::Lighter));
+    showIf("key", !got(Items::EveningKey));
     showIf("fire", !used(Items::Extinguisher));
 }

@@ -22,10 +22,8 @@ void Door15::build() {
 void Door15::loadLayer() {
     if (used(Items::EveningCardKey) && !done(Conditions::EveningDoorUnlocked)) {
         complete(Conditions::EveningDoorUnlocked);
-        after(2, [this] {
-            animate("open", act::fadeIn(2));
-            playEffect(Sounds::DOOR_OPEN_OLD);
-        });
+        // Also after a stop, when no card reader above holds the input: a tap on a half-open door would open it.
+        play(Block::Input, {{2, Sounds::DOOR_OPEN_OLD}, {2, node<Node>("open"), act::fadeIn(2)}});
     }
 }
 

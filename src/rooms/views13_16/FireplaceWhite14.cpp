@@ -28,7 +28,8 @@ void FireplaceWhite14::loadLayer() {
     showIf("touch", burning);
     showIf("cissors", !got(Items::EveningScissors));
     showIf("insence", !used(Items::Lighter));
-    showIf("key", used(Items::Lighter) && !got(Items::EveningKey));
+    // Behind the incense from the start, as in the holder's close-up.
+    showIf("key", !got(Items::EveningKey));
 }
 
 void FireplaceWhite14::extinguish() {

@@ -84,8 +84,9 @@ void View13_16::loadLayer() {
     showIf("left/obj", used(Items::EveningRemote) && !got(Items::Bonus2));
     showIf("left/man", dinerLeft);
     const bool kettleOnHeater = GameManager::getInstance()->isKettleOnHeater;
-    showIf("left/empty", !kettleOnHeater);
     showIf("left/kettle", kettleOnHeater);
+    showIf("left/beans", used(Items::CoffeeBeans));
+    showIf("left/lever", used(Items::EveningLever));
     showIf("left/book", used(Items::BookStand));
     showIf("left/paper_empty", !done(Conditions::EveningCallMade));
 

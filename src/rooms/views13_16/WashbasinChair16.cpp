@@ -11,11 +11,14 @@ void WashbasinChair16::build() {
     onTap("touch1", [this] { moveAside(1); });
     onTap("touch2", [this] { moveAside(2); });
     offers(Items::EveningBowl, "item");
-    hide("item");
 }
 
 void WashbasinChair16::loadLayer() {
-    showIf("bowl", !got(Items::EveningBowl));
+    // One bowl, seen behind the chair and taken once the chair is aside, so that it goes when it is taken.
+    showIf("item", !got(Items::EveningBowl));
+    touchableIf("item", false);
+    showIf("meat", !got(Items::EveningMeat));
+    showIf("kettle", !got(Items::EmptyKettle));
 }
 
 // The chairs stand in place again at every visit.
@@ -24,6 +27,6 @@ void WashbasinChair16::moveAside(int chair) {
     reveal(numbered("chair", chair));
     playEffect(Sounds::CHAIR);
     if (chair == 1) {
-        showIf("item", !got(Items::EveningBowl));
+        touchableIf("item", !got(Items::EveningBowl));
     }
 }
