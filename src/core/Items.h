@@ -191,6 +191,10 @@ inline constexpr std::array DECLARED_ITEMS{
 #undef X
 };
 
+constexpr StoryStage stageOf(Items item) {
+    return stageIn(item, DECLARED_ITEMS);
+}
+
 inline constexpr int FIRST_ITEM = static_cast<int>(std::ranges::min(DECLARED_ITEMS, {}, &Declared<Items>::id).id);
 inline constexpr int LAST_ITEM = static_cast<int>(std::ranges::max(DECLARED_ITEMS, {}, &Declared<Items>::id).id);
 

@@ -22,6 +22,16 @@ struct Declared {
     StoryStage stage;
 };
 
+template <class Id, class List>
+constexpr StoryStage stageIn(Id id, const List& declared) {
+    for (const Declared<Id>& one : declared) {
+        if (one.id == id) {
+            return one.stage;
+        }
+    }
+    return StoryStage::None;
+}
+
 /// The runs of ids that a stage's declarations span: a row of the tables that no code names belongs to the stage
 /// of the ids around it, so that the runs end only where another stage's id lies.
 template <class Id, class List>

@@ -158,10 +158,8 @@ TEST_F(ResetTest, TheResetsClearTheMiniGamesResultsAndTheKettle) {
 
 // A screen that keeps its state in a static of its own escapes both resets.
 TEST_F(ResetTest, ScreensKeepStateOnlyInTheHome) {
-    // What app/ fills in, and a count of the open windows.
+    // A count of the open windows.
     const std::vector<std::string> allowed{
-        "CutIns.h: static inline GameScene::LayerFactory nightAircon",
-        "CutIns.h: static inline GameScene::LayerFactory eveningAircon",
         "ItemViewLayer.h: static inline int windowCount_ = 0",
     };
     std::vector<std::string> found;
