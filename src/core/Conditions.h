@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// Every step of progress: its name, its id in "Condition.csv" and its stage. A lock is Unlocked by its answer, and
 /// what it guards is Opened once the player has seen it open.
@@ -188,3 +190,6 @@ inline constexpr int LAST_CONDITION =
     static_cast<int>(std::ranges::max(DECLARED_CONDITIONS, {}, &Declared<Conditions>::id).id);
 
 std::optional<Conditions> conditionByName(std::string_view name);
+/// Pairs of a step and one that always comes before it, as told by their names: a lock is unlocked before it is
+/// opened, a mini-game's rules are seen before it is solved, and each stage is left after the one before.
+std::vector<std::pair<Conditions, Conditions>> impliedConditions();

@@ -1,8 +1,10 @@
 #include "core/CsvData.h"
 
 #include "core/Common.h"
+#include "core/Conditions.h"
 #include "core/CsvConstants.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@ using namespace Ombrik::Common;
 namespace {
 
 constexpr std::string_view STORED_LINE_BREAK = "\\n";
+/// Beside each saved table with flags: the table as last written.
+constexpr const char* GOOD = ".good";
 
 CsvData::Row subCsvLine(std::string line) {
     std::erase(line, '\r');
@@ -59,22 +63,31 @@ std::string readData(const std::string& path) {
 
 } // namespace
 
+CsvData CsvData::shipped(const std::string& fileName) {
+    const auto path = engine::files().find(fileName);
+    return {fileName, path ? readData(*path) : ""};
+}
+
 std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
     const auto shippedPath = engine::files().find(fileName);
     const std::string shippedContent = shippedPath ? readData(*shippedPath) : "";
     auto shipped = std::make_unique<CsvData>(fileName, shippedContent);
     const std::string path = savedPath(fileName);
     const bool mended = shipped->getCount() > 0;
+    const std::uintmax_t limit =
+        mended ? largestCopy(shippedContent.size()) : std::numeric_limits<std::uintmax_t>::max();
     bool tooLarge = false;
-    const std::string savedContent =
-        engine::Files::read(
-            path, mended ? largestCopy(shippedContent.size()) : std::numeric_limits<std::uintmax_t>::max(), tooLarge)
-            .value_or("");
+    const std::string savedContent = engine::Files::read(path, limit, tooLarge).value_or("");
     if (savedContent.empty()) {
         // It may be sound but out of reach, and must not be lost to the next save. So may what a link leads to.
         if (engine::Files::isTaken(path)) {
             const std::string copy = engine::Files::setAside(path).value_or("nowhere");
             engine::logError("%s is empty or cannot be read, and is kept at %s", fileName.c_str(), copy.c_str());
+            if (auto good = shipped->goodCopy(limit)) {
+                engine::log("%s is taken from its last good copy", fileName.c_str());
+                good->save();
+                return good;
+            }
         }
         engine::log("%s:デフォルトデータ", fileName.c_str());
         return shipped;
@@ -84,13 +97,75 @@ std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
     auto saved = std::make_unique<CsvData>(fileName, savedContent);
     if (mended && saved->mendFrom(*shipped, tooLarge)) {
         const std::string copy = engine::Files::setAside(path).value_or("nowhere");
-        engine::logError("%s is damaged: what it lacks is taken from the shipped table, and a copy is kept at %s",
-                         fileName.c_str(), copy.c_str());
+        // A row from the shipped table may lose a flag whose item is spent, and leave a game that cannot be won. Even
+        // a row that looks sound may have changed, so the good copy is taken whole.
+        auto good = shipped->goodCopy(limit);
+        const bool restored = good != nullptr;
+        if (restored) {
+            saved = std::move(good);
+        } else {
+            saved->infer();
+        }
+        engine::logError("%s is damaged: it is taken from %s, and a copy is kept at %s", fileName.c_str(),
+                         restored ? "its last good copy" : "its sound rows and the shipped table", copy.c_str());
+        saved->unsaved_ = true;
         saved->save();
     } else {
         saved->unsaved_ = saved->content() != savedContent;
     }
     return saved;
+}
+
+bool CsvData::readsWhole(const std::string& fileName, std::string_view bytes) {
+    const CsvData shipped = CsvData::shipped(fileName);
+    CsvData table(fileName, bytes);
+    return !bytes.empty() && (shipped.getCount() == 0 || !table.mendFrom(shipped, false));
+}
+
+// This is the shipped table.
+std::unique_ptr<CsvData> CsvData::goodCopy(std::uintmax_t limit) const {
+    if (!hasFlags()) {
+        return nullptr;
+    }
+    bool tooLarge = false;
+    const std::string content = engine::Files::read(savedPath(fileName_) + GOOD, limit, tooLarge).value_or("");
+    auto good = std::make_unique<CsvData>(fileName_, content);
+    if (content.empty() || good->mendFrom(*this, tooLarge)) {
+        return nullptr;
+    }
+    good->unsaved_ = true;
+    return good;
+}
+
+bool CsvData::hasFlags() const {
+    return std::ranges::any_of(keys_, isFlagKey);
+}
+
+// Conservative: only what the rest of the flags prove.
+void CsvData::infer() {
+    namespace Keys = CsvConstants::Keys;
+    if (checkColumnNumber(Keys::Item::IS_USE) >= 0 && checkColumnNumber(Keys::Item::IS_GET) >= 0) {
+        for (int row = 0; row < getCount(); ++row) {
+            if (cell(row, Keys::Item::IS_USE) == "1") {
+                setCell(row, Keys::Item::IS_GET, "1");
+            }
+        }
+    }
+    if (checkColumnNumber(Keys::Condition::IS_COMPLATE) < 0) {
+        return;
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [later, earlier] : impliedConditions()) {
+            const std::string id = std::to_string(static_cast<int>(earlier));
+            const int row = getIndexByID(id);
+            if (cell(getIndexByID(std::to_string(static_cast<int>(later))), Keys::Condition::IS_COMPLATE) == "1" &&
+                cell(row, Keys::Condition::IS_COMPLATE) != "1") {
+                setCell(row, Keys::Condition::IS_COMPLATE, "1");
+                changed = true;
+            }
+        }
+    }
 }
 
 CsvData::CsvData(std::string fileName, std::string_view content) : fileName_(std::move(fileName)) {
@@ -107,7 +182,7 @@ void CsvData::setCsvData(const std::vector<std::string>& lines) {
 // Tells whether there was anything to mend.
 bool CsvData::mendFrom(const CsvData& shipped, bool damaged) {
     damaged = damaged || std::ranges::any_of(rows_, [&](const Row& row) { return row.size() > keys_.size(); });
-    if (std::ranges::none_of(shipped.keys_, isFlagKey)) {
+    if (!shipped.hasFlags()) {
         // Without flags to check, the only other damage that shows is a copy that ends too soon.
         const std::string own = content();
         const std::string whole = shipped.content();
@@ -259,12 +334,24 @@ std::string CsvData::content() const {
 
 void CsvData::save() {
     if (unsaved_) {
+        keepGoodCopy();
         unsaved_ = !engine::Files::write(savedPath(fileName_), content());
+    }
+}
+
+// Just before the table itself, so that a copy of the saved game taken at the table's write holds both. It need not
+// reach the disk: it is checked before it is used.
+void CsvData::keepGoodCopy() const {
+    if (hasFlags()) {
+        engine::Draft copy(savedPath(fileName_) + GOOD);
+        static_cast<void>(copy.append(content()) && copy.close(false) && copy.place());
     }
 }
 
 void CsvData::saveTogether(CsvData& first, CsvData& second) {
     if (first.unsaved_ && second.unsaved_) {
+        first.keepGoodCopy();
+        second.keepGoodCopy();
         first.unsaved_ = second.unsaved_ = !engine::Files::writePair(savedPath(first.fileName_), first.content(),
                                                                      savedPath(second.fileName_), second.content());
     } else {

@@ -1,7 +1,11 @@
 #include "core/CsvManager.h"
 
 #include "core/CsvConstants.h"
+#include "core/PlayScene.h"
+#include "core/SceneManager.h"
 #include "engine/Director.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -21,7 +25,8 @@ CsvManager::Batch::~Batch() {
 
 CsvManager::CsvManager() {
     const std::string& folder = engine::files().writablePath();
-    engine::Files::settlePair(folder + CONDITION, folder + ITEM);
+    engine::Files::settlePair(folder + CONDITION, folder + ITEM,
+                              [](std::string_view bytes) { return CsvData::readsWhole(ITEM, bytes); });
     fix();
 }
 
@@ -52,6 +57,20 @@ void CsvManager::saveAll() {
     for (const auto& [name, table] : tables_) {
         if (!paired || (name != CONDITION && name != ITEM)) {
             table->save();
+        }
+    }
+    tellOfFailure();
+}
+
+// Each change tries again, so the player hears of it once, and again only after a save has worked in between.
+void CsvManager::tellOfFailure() {
+    const bool failed = std::ranges::any_of(tables_, [](const auto& table) { return !table.second->isSaved(); });
+    if (!failed) {
+        told_ = false;
+    } else if (!told_) {
+        if (PlayScene* scene = SceneManager::getInstance()->playScene()) {
+            told_ = true;
+            ask(scene->handlers().showSaveFailure);
         }
     }
 }

@@ -17,6 +17,7 @@ public:
 
     /// Never null.
     CsvData* getCsvData(std::string_view fileName);
+    /// A save that fails is tried again with the next; the play scene tells the player of it.
     void saveAll();
 
 private:
@@ -24,9 +25,12 @@ private:
     CsvManager();
 
     static void fix();
+    void tellOfFailure();
     CsvData* createCsvData(const std::string& fileName);
 
     std::map<std::string, std::unique_ptr<CsvData>, std::less<>> tables_;
     int batches_ = 0;
     bool savePutOff_ = false;
+    /// The player knows that saves fail.
+    bool told_ = false;
 };

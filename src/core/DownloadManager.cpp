@@ -99,7 +99,7 @@ public:
         std::filesystem::remove(download, error);
         const Sizes held = listed();
         sweep(held);
-        if (fontsLoad_ && isWhole(held, stop)) {
+        if ((fontsLoad_ && isWhole(held, stop)) || stop.stop_requested()) {
             return;
         }
         const auto response = backend_.fetch(address_, download, DownloadManager::LARGEST_DOWNLOAD, stop);
@@ -174,12 +174,13 @@ private:
             return false;
         }
         const auto unsound = firstUnsound(held, stop);
-        if (unsound) {
+        if (unsound && !stop.stop_requested()) {
             engine::logError("%s%s is missing or damaged, and is unpacked anew", folder_.c_str(), unsound->c_str());
         }
         return !unsound;
     }
 
+    /// Where it was stopped, when it was: that is no damage to report.
     std::optional<std::string> firstUnsound(const Sizes& held, const std::stop_token& stop) const {
         for (const auto& [name, size] : held) {
             if (stop.stop_requested() || !canRead(name)) {

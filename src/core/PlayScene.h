@@ -26,6 +26,8 @@ public:
         /// Lets that mini-game give its help, and closes the menu.
         std::function<void()> helpGame;
         std::function<void(const Hint& hint)> showHint;
+        /// Tells the player that progress cannot be saved for now.
+        std::function<void()> showSaveFailure;
     };
 
     Inventory& inventory() { return inventory_; }

@@ -4,6 +4,7 @@
 #include "core/ProgressManager.h"
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -51,4 +52,29 @@ std::optional<Conditions> conditionByName(std::string_view name) {
 #undef X
     };
     return lookUp(conditions, name);
+}
+
+std::vector<std::pair<Conditions, Conditions>> impliedConditions() {
+    static const std::vector<std::pair<Conditions, Conditions>> pairs = [] {
+        std::vector<std::pair<Conditions, Conditions>> found;
+        const auto add = [&](std::string_view later, std::string_view laterEnd, std::string_view earlierEnd) {
+            if (!later.ends_with(laterEnd)) {
+                return;
+            }
+            const std::string stem(later.substr(0, later.size() - laterEnd.size()));
+            if (const auto earlier = conditionByName(stem + std::string(earlierEnd))) {
+                found.emplace_back(*conditionByName(later), *earlier);
+            }
+        };
+#define X(name, id)                                                                                                    \
+    add(#name, "Opened", "Unlocked");                                                                                  \
+    add(#name, "Solved", "RulesSeen");
+        TRESSOLIN_CONDITIONS(X)
+#undef X
+        for (int stage = 2; const auto later = conditionByName("Stage" + std::to_string(stage) + "Left"); ++stage) {
+            found.emplace_back(*later, *conditionByName("Stage" + std::to_string(stage - 1) + "Left"));
+        }
+        return found;
+    }();
+    return pairs;
 }

@@ -10,6 +10,7 @@ enum class Sentences {
     EveningOpened = 10,
     RestartWarning = 13,
     SkipGame = 84,
+    SaveFailed = 92,
 
     // Buttons and settings
     MenuTitle = 24,

@@ -171,15 +171,28 @@ bool Files::writePair(const std::string& first, std::string_view firstBytes, con
     return firstNext.place() && secondNext.place();
 }
 
-void Files::settlePair(const std::string& first, const std::string& second) {
+void Files::settlePair(const std::string& first, const std::string& second,
+                       const std::function<bool(std::string_view bytes)>& readsWhole) {
     const auto firstNext = first + NEXT;
     const auto secondNext = second + NEXT;
     if (isTaken(firstNext)) {
         ::unlink(secondNext.c_str());
         ::unlink(firstNext.c_str());
-    } else if (isPlainFile(secondNext)) {
-        rename(secondNext, second);
+        return;
     }
+    if (!isPlainFile(secondNext)) {
+        return;
+    }
+    // The file before it is sound, and half a step is worth more than a damaged table.
+    bool large = false;
+    if (const auto bytes = read(secondNext, LARGEST_COPY, large); bytes && !large && readsWhole(*bytes)) {
+        rename(secondNext, second);
+        return;
+    }
+    const std::string copy = setAside(secondNext).value_or("nowhere");
+    ::unlink(secondNext.c_str());
+    logError("%s is damaged and does not replace %s: it is kept at %s", secondNext.c_str(), second.c_str(),
+             copy.c_str());
 }
 
 std::optional<std::string> Files::setAside(const std::string& path) {

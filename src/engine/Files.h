@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,10 @@ public:
     /// Both files or neither, provided that settlePair() runs before they are next read.
     static bool writePair(const std::string& first, std::string_view firstBytes, const std::string& second,
                           std::string_view secondBytes);
-    /// Finishes or undoes a writePair() that was broken off.
-    static void settlePair(const std::string& first, const std::string& second);
+    /// Finishes or undoes a writePair() that was broken off. A waiting second file takes its place only if
+    /// `readsWhole` accepts its bytes; else it is set aside, and the file before it stays.
+    static void settlePair(const std::string& first, const std::string& second,
+                           const std::function<bool(std::string_view bytes)>& readsWhole);
     /// Keeps a copy of a damaged file beside it, and gives the copy's path. What cannot be read, a link, and a very
     /// large file are moved there.
     static std::optional<std::string> setAside(const std::string& path);

@@ -28,3 +28,20 @@ std::vector<int> PanelBoard::turn(int cell) {
 bool PanelBoard::isCorrect() const {
     return std::ranges::all_of(faceUp_, std::identity{});
 }
+
+bool PanelBoard::isSolvedBy(const std::vector<int>& taps) const {
+    const auto side = static_cast<std::size_t>(grid().side);
+    if (isCorrect() || side * side != faceUp_.size() || taps.size() != faceUp_.size()) {
+        return false;
+    }
+    PanelBoard board = *this;
+    for (std::size_t cell = 0; cell < taps.size(); ++cell) {
+        if (taps[cell] != 0 && taps[cell] != 1) {
+            return false;
+        }
+        if (taps[cell] == 1) {
+            board.turn(static_cast<int>(cell));
+        }
+    }
+    return board.isCorrect();
+}

@@ -15,6 +15,8 @@ public:
     /// Turns the cell and its neighbours over, and gives them all.
     std::vector<int> turn(int cell);
     bool isCorrect() const;
+    /// Whether tapping each cell whose item is 1 solves it, where it is not solved yet.
+    bool isSolvedBy(const std::vector<int>& taps) const;
 
 private:
     std::vector<bool> faceUp_;

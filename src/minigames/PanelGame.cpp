@@ -12,6 +12,8 @@ constexpr float HALF_TURN_TIME = 0.2f;
 // The cells of the column "setup". Any other value lies face up but askew.
 constexpr int FACE_DOWN = 0;
 constexpr int UPRIGHT = 1;
+/// The pieces of each picture.
+constexpr std::size_t CELLS = 9;
 
 Action doubleBlink() {
     const Action blink{act::fadeOut(0.1f), act::delay(0.2f), act::fadeIn(0.1f)};
@@ -26,9 +28,16 @@ void PanelGame::build() {
 }
 
 void PanelGame::setupTiles() {
-    const CsvData& table = *CsvManager::getInstance()->getCsvData("PanelGame.csv");
-    const std::vector<int> start = numberList(table, std::to_string(level), "setup");
-    const std::vector<int> solution = numberList(table, std::to_string(level), "hint");
+    const auto fits = [](const Level& level) {
+        std::vector<bool> faceUp;
+        for (const int state : level.front()) {
+            faceUp.push_back(state != FACE_DOWN);
+        }
+        return faceUp.size() == CELLS && PanelBoard(faceUp).isSolvedBy(level.back());
+    };
+    const Level cells = checkedLevel("PanelGame.csv", std::to_string(level), {"setup", "hint"}, fits);
+    const std::vector<int>& start = cells.front();
+    const std::vector<int>& solution = cells.back();
 
     std::vector<bool> faceUp;
     for (const int state : start) {

@@ -14,6 +14,8 @@ public:
     auto operator<=>(const SlideBoard&) const = default; // NOLINT(modernize-use-nullptr)
 
     SquareGrid grid() const { return SquareGrid::of(order_.size()); }
+    /// Whether the order fills a square with each tile once, and slides can bring every tile home.
+    bool canBeSolved() const;
     int blank() const { return static_cast<int>(order_.size()); }
     int cellOf(int tile) const;
 

@@ -10,8 +10,12 @@ namespace {
 constexpr int TILE_COUNT = 9;
 constexpr float SLIDE_TIME = 0.1f;
 
-std::vector<int> arrangement(std::string_view file, int row) {
-    return numberList(*CsvManager::getInstance()->getCsvData(file), std::to_string(row), std::to_string(TILE_COUNT));
+std::vector<int> arrangement(const std::string& file, int row) {
+    // The picture is cut into so many tiles.
+    const auto fits = [](const Level& level) {
+        return level.front().size() == TILE_COUNT && SlideBoard(level.front()).canBeSolved();
+    };
+    return checkedLevel(file, std::to_string(row), {std::to_string(TILE_COUNT)}, fits).front();
 }
 
 std::optional<SquareGrid::Way> wayOf(Vec2 drag) {

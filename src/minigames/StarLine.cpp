@@ -12,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* HINTS = "StarLine_Hint.csv";
 constexpr unsigned PEN = 4;
 constexpr unsigned BOX = 8;
 constexpr int PAIRS_PER_HINT = 2;
@@ -64,6 +65,7 @@ void StarLine::setup() {
         }
     }
     board_ = StarBoard(grid_->side, stars);
+    dealt_ = board_;
     showLines();
 }
 
@@ -133,9 +135,29 @@ void StarLine::showLines() {
 void StarLine::giveHint() {
     hintCount_ += PAIRS_PER_HINT;
     hintButton().setVisible(hintCount_ <= PAIRS_PER_HINT);
-    const auto table = CsvData::create("StarLine_Hint.csv");
+    std::vector<std::string> pairs;
+    for (int pair = 1; pair <= grid_->side; ++pair) {
+        pairs.push_back(std::to_string(pair));
+    }
+    // Each line has to join its own stars, and all of them to fill the grid.
+    const auto fits = [this](const Level& lines) {
+        StarBoard board = dealt_;
+        const int boxes = board.side() * board.side();
+        for (std::size_t pair = 1; pair <= lines.size(); ++pair) {
+            if (lines[pair - 1].empty() ||
+                std::ranges::any_of(lines[pair - 1], [boxes](int box) { return box < 1 || box > boxes; })) {
+                return false;
+            }
+            board.drawLocked(lines[pair - 1]);
+            if (board.line(static_cast<int>(pair)) != lines[pair - 1]) {
+                return false;
+            }
+        }
+        return board.isClear();
+    };
+    const Level lines = checkedLevel(*CsvData::create(HINTS), CsvData::shipped(HINTS), grid_->hintRow, pairs, fits);
     for (int pair = 1; pair <= std::min(hintCount_, grid_->side); ++pair) {
-        board_.drawLocked(numberList(*table, grid_->hintRow, std::to_string(pair)));
+        board_.drawLocked(lines.at(static_cast<std::size_t>(pair - 1)));
     }
     showLines();
     if (board_.isClear()) {

@@ -53,6 +53,8 @@ private:
 
     const Grid* grid_ = &SMALL_GRID;
     StarBoard board_;
+    /// With no line drawn.
+    StarBoard dealt_;
     engine::Node* gridNode_ = nullptr;
     engine::DrawNode* lines_ = nullptr;
     /// Follows the finger, unseen, during a stroke.

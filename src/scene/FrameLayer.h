@@ -16,6 +16,8 @@ public:
         static constexpr const char* CLEAR = "clear.png";
     };
     static constexpr const char* EN_OK = "";
+    /// The name of the frame that tells that saves fail.
+    static constexpr const char* SAVE_NOTICE = "saveNotice";
 
     FrameLayer(FrameType type, std::string_view message, std::string_view imageFile);
     /// Not yet on screen. Without an icon the frame has no border around one either.

@@ -30,6 +30,8 @@ namespace {
 
 constexpr int INTERFACE_Z = 255;
 constexpr int HINT_Z = 120;
+/// Above a hint, whose save may be the one that fails.
+constexpr int SAVE_NOTICE_Z = HINT_Z + 1;
 
 void playSwitching() {
     playEffect(Sounds::SWITCHNG, 0.5f);
@@ -58,6 +60,13 @@ GameScene::GameScene(Cast cast) : cast_(std::move(cast)), story_(std::move(cast_
         .canHelpGame = [this] { return canHelpGame(); },
         .helpGame = [this] { helpGame(); },
         .showHint = [this](const Hint& hint) { showHint(hint); },
+        .showSaveFailure =
+            [this] {
+                const auto notice = FrameLayer::createWithText(
+                    FrameLayer::FrameType::Ok, sentence(Sentences::SaveFailed), FrameLayer::fileName::WARNING);
+                notice->setName(FrameLayer::SAVE_NOTICE);
+                addChild(notice, SAVE_NOTICE_Z);
+            },
     });
 }
 

@@ -95,7 +95,7 @@ TEST_F(Tables, ASaveNeverWritesThroughALink) {
     restart();
     fs::remove(savedPath("Item.csv"));
     fs::create_symlink(savedPath("outside"), savedPath("Item.csv"));
-    EXPECT_FALSE(got(Items::Wiper));
+    EXPECT_TRUE(got(Items::Wiper)) << "from the last good copy";
     EXPECT_TRUE(done(Conditions::IceArrived));
     EXPECT_EQ(savedFile("outside"), "not the game's");
     EXPECT_TRUE(fs::is_symlink(savedPath("Item.csv.damaged")));
@@ -203,4 +203,89 @@ TEST_F(Tables, AnUpdateBringsItsHintsAndKeepsWhichWereOpened) {
     expected.save();
     EXPECT_EQ(savedFile("Hint_English.csv"), savedFile("Expected.csv"));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Tables, ADamagedWaitingItemTableLeavesTheOneBeforeIt) {
+    ItemManager::getInstance()->getItem(Items::Wiper).obtainItem();
+    complete(Conditions::IceArrived);
+    restart();
+    // Nothing else that is good is left to restore it from.
+    std::filesystem::remove(savedPath("Item.csv.good"));
+    const std::string damaged = savedFile("Item.csv").substr(0, 40);
+    putSavedFile("Item.csv.next", damaged);
+    EXPECT_TRUE(got(Items::Wiper));
+    EXPECT_TRUE(done(Conditions::IceArrived));
+    EXPECT_FALSE(std::filesystem::exists(savedPath("Item.csv.next")));
+    EXPECT_EQ(savedFile("Item.csv.next.damaged"), damaged);
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(Tables, ADamagedTableIsRestoredFromItsLastGoodCopy) {
+    // The last row, and an item that is spent: a rebuilt table without them leaves a game that cannot be won.
+    ItemManager::getInstance()->getItem(Items::Wiper).obtainItem();
+    ItemManager::getInstance()->getItem(Items::Wiper).use();
+    complete(Conditions::EveningAirconStarted);
+    store().getCsvData("Hint_English.csv")->setValue("3000", "isOpen", "1");
+    store().saveAll();
+    const auto damages = std::to_array<std::pair<const char*, std::function<std::string(std::string)>>>({
+        {"cut off", [](std::string bytes) { return bytes.substr(0, bytes.size() / 3); }},
+        {"its last flag garbled",
+         [](std::string bytes) {
+             const std::size_t flag = bytes.ends_with(",1") ? bytes.size() - 1 : bytes.rfind(",1\n") + 1;
+             return bytes.replace(flag, 1, "?");
+         }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"its header garbled", [](std::string bytes) { return replaceString(bytes, "id,", "i?,"); }},
+    });
+    for (const auto& [what, damage] : damages) {
+        for (const char* table : {"Item.csv", "Condition.csv", "Hint_English.csv"}) {
+            SCOPED_TRACE(std::string(what) + " " + table);
+            restart();
+            errors.clear();
+            const std::string whole = savedFile(table);
+            putSavedFile(table, damage(whole));
+            EXPECT_TRUE(used(Items::Wiper));
+            EXPECT_TRUE(got(Items::Wiper));
+            EXPECT_TRUE(done(Conditions::EveningAirconStarted));
+            EXPECT_FALSE(done(Conditions::GameCleared));
+            EXPECT_EQ(store().getCsvData("Hint_English.csv")->getByID("3000")["isOpen"], "1");
+            EXPECT_EQ(errors.size(), 1);
+            EXPECT_EQ(savedFile(table), whole);
+        }
+    }
+
+    // A damaged good copy is no help, and grants nothing.
+    restart();
+    putSavedFile("Condition.csv.good", replaceString(savedFile("Condition.csv"), "2001,0", "2001,1\n,,,"));
+    putSavedFile("Condition.csv", replaceString(savedFile("Condition.csv"), "2240,1", "2240,?"));
+    EXPECT_FALSE(done(Conditions::EveningAirconStarted));
+    EXPECT_FALSE(done(Conditions::TutorialDone));
+}
+
+TEST_F(Tables, WhereNothingGoodIsLeftTheOtherFlagsTellWhatWasDone) {
+    const auto set = [](std::string table, const std::vector<std::pair<std::string, std::string>>& rows) {
+        for (const auto& [from, to] : rows) {
+            table = replaceString(table, from + "\n", to + "\n");
+        }
+        return table;
+    };
+    // Each damaged row is a step that another flag proves, but for the drawer that was never opened.
+    putSavedFile("Condition.csv", set(shippedFile("Condition.csv"), {{"2022,0", "2022,?"},
+                                                                     {"2023,0", "2023,1"},
+                                                                     {"2016,0", "20?6"},
+                                                                     {"2017,0", "2017,1"},
+                                                                     {"2012,0", ""},
+                                                                     {"2015,0", "2015,1"},
+                                                                     {"2030,0", "2030,?"},
+                                                                     {"2100,0", "2100,x"}}));
+    putSavedFile("Item.csv", set(shippedFile("Item.csv"), {{"1005,0,0", "1005,0,1"}, {"1006,0,0", "1006,?,0"}}));
+    EXPECT_TRUE(done(Conditions::TvDrawerUnlocked));
+    EXPECT_TRUE(done(Conditions::Stage1Left));
+    EXPECT_TRUE(done(Conditions::HexagonRulesSeen));
+    EXPECT_FALSE(done(Conditions::BedLeftDrawerUnlocked));
+    EXPECT_FALSE(done(Conditions::StarLineRulesSeen));
+    EXPECT_FALSE(done(Conditions::Stage3Left));
+    EXPECT_TRUE(got(Items::Wiper));
+    EXPECT_FALSE(got(Items::Binoculars));
+    EXPECT_EQ(errors.size(), 2);
 }

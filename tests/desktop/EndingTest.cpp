@@ -55,9 +55,21 @@ TEST_F(Ending, SigtermEndsTheGameAtOnceWhileItUnpacksAndTheNextStartFinishes) {
         EXPECT_LT(game.terminate(), 1s);
     }
     EXPECT_FALSE(fs::exists(folder_ / "data" / MARKER));
-    Game game(folder_, server.url());
-    EXPECT_TRUE(game.logs("filename " + MARKER));
-    EXPECT_LT(game.terminate(), 1s);
+    {
+        Game game(folder_, server.url());
+        EXPECT_TRUE(game.logs("filename " + MARKER));
+        EXPECT_LT(game.terminate(), 1s);
+    }
     EXPECT_TRUE(fs::exists(folder_ / "data/texture/View2 4.jpg"));
     EXPECT_FALSE(fs::exists(folder_ / "data/texture.zip.download"));
+
+    // Ended while it reads the pictures that were unpacked, which takes a few tenths of a second: no damage.
+    fs::remove(folder_ / "log");
+    Game game(folder_, server.url());
+    ASSERT_TRUE(game.logs("The first frame is shown"));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(game.terminate(), 1s);
+    std::stringstream log;
+    log << std::ifstream(folder_ / "log").rdbuf();
+    EXPECT_EQ(log.str().find("missing or damaged"), std::string::npos);
 }

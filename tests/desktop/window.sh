@@ -30,7 +30,8 @@ await() {
     local what=$1 deadline=$((SECONDS + PATIENCE))
     shift
     until "$@"; do
-        [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || fail "The game ended before $what."
+        # Once more, since the game may have ended just after the first look.
+        [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || "$@" || fail "The game ended before $what."
         ((SECONDS < deadline)) || fail "Waited in vain for $what."
         sleep 0.1
     done
@@ -71,13 +72,17 @@ close() {
     else
         kill -TERM "$pid"
     fi
-    await "the game to end" ended
+    local deadline=$((SECONDS + PATIENCE))
+    until ended; do
+        ((SECONDS < deadline)) || fail "Waited in vain for the game to end."
+        sleep 0.1
+    done
     wait "$pid" || fail "The game ended with status $?."
     pid=
     ! grep '^error: ' "$work/log" >&2 || fail "The game reported errors."
 }
 
-# Gone, or a zombie that only waits to be reaped.
+# Gone, or a zombie that only waits to be reaped. The shell may reap it at any moment, so this waits on its own.
 ended() { [[ $(ps -o stat= -p "$pid") != [^Z]* ]]; }
 logged() { grep -qsF "$1" "$work/log"; }
 saved() { grep -qsx "$2" "$work/data/$1"; }

@@ -1,4 +1,5 @@
 #include "app/DesktopHost.h"
+#include "core/Conditions.h"
 #include "core/CsvConstants.h"
 #include "core/SentenceManager.h"
 #include "host/Settings.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -238,14 +240,16 @@ void damageSave(const SavedGame& sound, const std::string& name, const Damage& d
     for (const auto& [table, flag] : {std::pair{FileName::CONDITION, Keys::Condition::IS_COMPLATE},
                                       {FileName::ITEM, Keys::Item::IS_GET},
                                       {FileName::ITEM, Keys::Item::IS_USE}}) {
-        require(table == name || std::ranges::includes(after.flagged(table, flag), sound.flagged(table, flag)),
-                std::string(table) + " to keep its flags");
+        // The damaged table, too, is restored from its last good copy.
+        std::vector<std::string> changed;
+        std::ranges::set_symmetric_difference(after.flagged(table, flag), sound.flagged(table, flag),
+                                              std::back_inserter(changed));
+        require(changed.empty(), std::string(table) + " to keep its flags, found " + std::to_string(changed.size()) +
+                                     " changed, the first " + (changed.empty() ? "" : changed.front()));
     }
     require(rest.empty() || isKept(file, rest), "what was left of the file to be kept");
 
-    // With a part of the progress lost, the rest may not add up to a game that can be won.
-    const bool losesProgress = (name == FileName::ITEM || name == FileName::CONDITION) && &damage != &UNWRITABLE;
-    errors += playDamaged(losesProgress ? scriptOf({"resume", "fumble 200 1 recover"}) : walkthrough, device);
+    errors += playDamaged(walkthrough, device);
     require(errors.find(name) != std::string::npos, "a line on the file in the log, found \"" + errors + '"');
 }
 
@@ -333,27 +337,47 @@ void damageFont(const SavedGame& sound, const Damage& damage, const Device& devi
     require(Files::read(font) == whole, "the font to be unpacked anew");
 }
 
+/// A settled state from the middle of each stage, the evening's too: a stage ends with the condition that leaves it.
+std::vector<const SavedGame*> stages(const std::vector<SavedGame>& states) {
+    using namespace CsvConstants;
+    std::map<int, std::vector<const SavedGame*>> byStage;
+    for (const SavedGame& state : states) {
+        const auto done = state.flagged(FileName::CONDITION, Keys::Condition::IS_COMPLATE);
+        const int stage = static_cast<int>(std::ranges::count_if(
+            std::array{Conditions::Stage1Left, Conditions::Stage2Left, Conditions::GameCleared},
+            [&](Conditions end) { return done.contains(std::to_string(static_cast<int>(end))); }));
+        byStage[stage].push_back(&state);
+    }
+    std::vector<const SavedGame*> chosen;
+    for (const auto& [stage, ofStage] : byStage) {
+        // A file damaged while the next copy of it waits to replace it would never be read.
+        const auto settled = std::find_if(ofStage.begin() + static_cast<std::ptrdiff_t>(ofStage.size() / 2),
+                                          ofStage.end(), [](const SavedGame* state) { return state->isSettled(); });
+        chosen.push_back(settled != ofStage.end() ? *settled : ofStage[ofStage.size() / 2]);
+    }
+    return chosen;
+}
+
 } // namespace
 
 bool damagedFiles(const Options& options) {
     using namespace CsvConstants;
     const Recording recording(options.walkthrough);
-    // A file damaged while the next copy of it waits to replace it would never be read: the half-way state is one
-    // between two saves.
-    const auto& states = recording.states();
-    const auto settled = std::find_if(states.begin() + static_cast<std::ptrdiff_t>(states.size() / 2), states.end(),
-                                      [](const SavedGame& state) { return state.isSettled(); });
-    const SavedGame& halfWay = settled != states.end() ? *settled : states[states.size() / 2];
+    const std::vector<const SavedGame*> stageStates = stages(recording.states());
+    const SavedGame& halfWay = *stageStates.at(stageStates.size() / 2);
 
     std::vector<Trial> trials;
     const auto add = [&](const std::string& what, const Damage& damage, std::function<void(Device)> run) {
         trials.push_back({static_cast<int>(trials.size()), what + ", " + damage.name, std::move(run)});
     };
-    for (const Damage* damage : {&CUT_OFF, &GARBLED, &EMPTY, &FOLDER, &UNREADABLE, &UNWRITABLE, &PADDED}) {
-        for (const std::string name : {FileName::ITEM, FileName::CONDITION, HINTS, engine::Store::FILE_NAME}) {
-            add(name, *damage, [&, name, damage](const Device& device) {
-                damageSave(halfWay, name, *damage, options.walkthrough, device);
-            });
+    for (std::size_t stage = 0; stage < stageStates.size(); ++stage) {
+        for (const Damage* damage : {&CUT_OFF, &GARBLED, &EMPTY, &FOLDER, &UNREADABLE, &UNWRITABLE, &PADDED}) {
+            for (const std::string name : {FileName::ITEM, FileName::CONDITION, HINTS, engine::Store::FILE_NAME}) {
+                add("stage " + std::to_string(stage + 1) + ", " + name, *damage,
+                    [&, stage, name, damage](const Device& device) {
+                        damageSave(*stageStates[stage], name, *damage, options.walkthrough, device);
+                    });
+            }
         }
     }
     // Only a tall screen shows the strips, and only some languages have a font to unpack.

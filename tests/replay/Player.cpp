@@ -4,6 +4,7 @@
 #include "app/SkipControl.h"
 #include "replay/Screen.h"
 #include "replay/Script.h"
+#include "scene/FrameLayer.h"
 #include "scene/GameScene.h"
 
 #include <algorithm>
@@ -22,9 +23,18 @@ constexpr double BARS_DUE_SECONDS = 2.5;
 
 } // namespace
 
+void Player::answerSaveNotice() {
+    const auto* notice = dynamic_cast<const FrameLayer*>(screen::find(FrameLayer::SAVE_NOTICE));
+    if (notice && !finger_ && !screen::obstacleTo(*notice->yesButton)) {
+        putDown(screen::centerOf(*notice->yesButton));
+        release();
+    }
+}
+
 Vec2 Player::await(const Place& place, const std::function<std::optional<std::string>()>& obstacle) {
     Vec2 target;
     const auto look = [&]() -> Finding {
+        answerSaveNotice();
         const auto location = place.location();
         if (!location) {
             return {false, "no such node shown in " + screen::topClass()};
@@ -168,6 +178,7 @@ void Player::goHome() {
         return node && !screen::obstacleTo(*node);
     };
     game_.waitUntil("to get back to the room", [&]() -> Finding {
+        answerSaveNotice();
         for (const std::string way : {"close", "footer/back"}) {
             if (reachable(way)) {
                 tap(Place(way));

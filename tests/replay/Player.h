@@ -41,6 +41,8 @@ public:
     void face(int wall);
 
 private:
+    /// As a player does, whenever it shows.
+    void answerSaveNotice();
     engine::Vec2 await(const Place& place, const std::function<std::optional<std::string>()>& obstacle);
     void putDown(engine::Vec2 location);
     void awaitTextBox();

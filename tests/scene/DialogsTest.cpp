@@ -9,6 +9,7 @@
 #include "DialogTest.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace engine;
 using FrameType = FrameLayer::FrameType;
@@ -125,4 +126,30 @@ TEST_F(DialogTest, TheMemoPadUndoesWholeStrokesAndDrawsNothingWhileTyping) {
     EXPECT_EQ(strokes(), 1);
     tapOn(part(pad, "obj/trash"));
     EXPECT_EQ(strokes(), 0);
+}
+
+TEST_F(DialogTest, SavesThatFailAreToldOfOnceAndTriedAgain) {
+    const auto frames = [] {
+        int count = 0;
+        const auto gather = [&](const auto& self, const Node& node) -> void {
+            count += dynamic_cast<const FrameLayer*>(&node) != nullptr;
+            for (const auto& child : node.children()) {
+                self(self, *child);
+            }
+        };
+        gather(gather, *GameScene::current());
+        return count;
+    };
+    // As a full disk does: no file can be written.
+    std::filesystem::create_directory(savedPath("Condition.csv.tmp"));
+    complete(Conditions::CallMade);
+    complete(Conditions::IceArrived);
+    wait(0.5f);
+    EXPECT_EQ(frames(), 1);
+    EXPECT_FALSE(errors.empty());
+
+    std::filesystem::remove(savedPath("Condition.csv.tmp"));
+    complete(Conditions::AirconStarted);
+    EXPECT_NE(savedFile("Condition.csv").find("2043,1"), std::string::npos);
+    errors.clear();
 }

@@ -1,6 +1,8 @@
 #include "DialogTest.h"
 #include "engine/TextureCache.h"
 #include "host/Host.h"
+#include "minigames/PanelGame.h"
+#include "minigames/SlidePuzzle.h"
 #include "minigames/TowerOfHanoi.h"
 
 using namespace engine;
@@ -56,4 +58,27 @@ TEST_F(MiniGameTest, ReadRulesLetTheirPicturesGo) {
     }
     EXPECT_EQ(layer.findChild("tutorial_1"), nullptr);
     EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return !picture.expired(); }), 0);
+}
+
+// A saved level table can be damaged; the game opens on the shipped level instead of throwing or never being won.
+TEST_F(MiniGameTest, ALevelThatDoesNotFitIsReplacedByTheShippedOne) {
+    complete(Conditions::PanelRulesSeen);
+    complete(Conditions::SlideRulesSeen);
+    putSavedFile("PanelGame.csv", "id,setup,hint\n1,0|0|0|1|1|1|0|1,1|0|1|0|1|0|0|1|0");
+    putSavedFile("Puzzle_random.csv", "id,9\n1,5|6|2|1|3|8|4|7|9");
+    for (const auto& open : {std::function([] { return engine::Ref<ObjectLayer>(PanelGame::create()); }),
+                             std::function([] { return engine::Ref<ObjectLayer>(SlidePuzzle::create()); })}) {
+        scene().addObjectLayer(open());
+        wait(1);
+        const auto holds = [](const auto& self, const Node& node, std::string_view name) -> bool {
+            return node.name() == name ||
+                   std::ranges::any_of(node.children(), [&](const auto& child) { return self(self, *child, name); });
+        };
+        EXPECT_TRUE(holds(holds, *scene().getCurrentObjectLayer(), "tile_9"));
+        scene().removeObjectLayer();
+        wait(1);
+    }
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_NE(errors.front().find("PanelGame.csv"), std::string::npos);
+    errors.clear();
 }

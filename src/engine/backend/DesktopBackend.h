@@ -53,7 +53,7 @@ public:
     void setSoundSuspended(bool suspended);
     /// F11 and Alt+Enter.
     void toggleFullscreen();
-    /// Hands the address to the user's browser.
+    /// Hands the address to the desktop's opener, which starts the user's browser, and does not wait for it.
     static void openInBrowser(const std::string& url);
     /// Tells a player who started the game from a menu, and so sees no terminal, why it cannot start. Needs no window,
     /// and does nothing without a display.

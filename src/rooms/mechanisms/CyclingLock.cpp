@@ -17,6 +17,11 @@ void CyclingLock::setupButton(Widget& button, int index) {
             state = state >= last ? setting_.wrapTo : state + 1;
             showState(button, index, state);
             playEffect(stepSound(state));
+            if (turnTime() > 0) {
+                button.setTouchEnabled(false);
+                button.run(
+                    act::sequence({act::delay(turnTime()), act::call([&button] { button.setTouchEnabled(true); })}));
+            }
         }
     });
 }

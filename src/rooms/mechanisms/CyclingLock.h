@@ -44,6 +44,8 @@ protected:
     /// Whether the story has freed the last state yet. Until then a button wraps one state earlier, and a button left
     /// on the last state from before goes back at its next tap.
     virtual bool isLastFree() const { return true; }
+    /// How long a button takes to turn to its next state, during which it takes no tap.
+    virtual float turnTime() const { return 0; }
 
 private:
     void setupButton(engine::Widget& button, int index);

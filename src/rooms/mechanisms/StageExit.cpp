@@ -9,7 +9,12 @@
 
 using namespace engine;
 
-void leaveStage(Conditions left, Node& view, float zoom, Callback beyond) {
+namespace {
+/// The stage goes this long before what comes next is built.
+constexpr float PUT_AWAY_BEFORE = 0.2f;
+} // namespace
+
+void leaveStage(Conditions left, Node& view, float zoom, Callback beyond, float after) {
     complete(left);
     view.run(act::easeIn(act::scaleTo(4, zoom)));
     SoundManager::getInstance()->stopMusic(5);
@@ -18,8 +23,8 @@ void leaveStage(Conditions left, Node& view, float zoom, Callback beyond) {
     scene.hiddenButtons();
     scene.addChild(TouchBlock::create()).run(act::fadeIn(4));
     // Under the black, the stage goes a moment before the next one is built, so that the two are never held at once.
-    scene.after(5.8f, [&scene] { scene.putStageAway(); });
-    scene.after(6, [beyond = std::move(beyond)] {
+    scene.after(after - PUT_AWAY_BEFORE, [&scene] { scene.putStageAway(); });
+    scene.after(after, [beyond = std::move(beyond)] {
         if (beyond) {
             beyond();
             return;

@@ -11,4 +11,6 @@ void TableLeft5::loadLayer() {
     showIf("touch", !got(Items::DiningMatchStick));
     showIf("match", !got(Items::DiningMatchStick));
     showIf("man", used(Items::Spatula));
+    showIf("juice", !used(Items::Straw));
+    showIf("straw", used(Items::Straw));
 }

@@ -67,6 +67,10 @@ void View5_8::loadLayer() {
     showIf("front/police", !done(Conditions::PolicemanLeft));
     showIf("front/suitman", used(Items::Meat));
     showIf("front/airtist", used(Items::Spatula));
+    // The served chefs leave the grill counter, as in its close-up; the man with the bag leaves it there.
+    showIf("front/field/chef1", !used(Items::Spatula));
+    showIf("front/field/chef2", !used(Items::Meat));
+    showIf("front/field/bag", used(Items::Spatula));
     showIf("front/man", !used(Items::Chopsticks));
     showIf("front/juice", !used(Items::Straw));
     showIf("front/straw", used(Items::Straw));

@@ -10,6 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr float ZOOM = 1.2f;
+/// The ending comes 12.5 s after the key is used: the dark falls over 4 s and holds 1.5 s.
+constexpr float DARK_UNTIL_ENDING = 5.5f;
 constexpr float MOVIE_SECONDS = 18;
 /// The clear scene fades in over the movie's last second.
 constexpr float CLEAR_AFTER_MOVIE = 17;
@@ -55,5 +57,5 @@ void DoorKey11::unlock() {
 }
 
 void DoorKey11::escape() {
-    leaveStage(Conditions::Stage3Left, front(), ZOOM, ending);
+    leaveStage(Conditions::Stage3Left, front(), ZOOM, ending, DARK_UNTIL_ENDING);
 }

@@ -9,8 +9,13 @@ void FireAlarm10::build() {
     accepts(Items::MorningMatch, "touch", [this] { light(); });
 }
 
+// The night's match, if one is left, goes too: the two look alike, and only one lights the alarm.
 void FireAlarm10::light() {
-    consume(Items::MorningMatch);
+    {
+        const CsvManager::Batch oneSave;
+        consume(Items::MorningMatch);
+        consume(Items::Match);
+    }
     play(Block::CutScene,
          {{0, Sounds::GREATE},
           {1,

@@ -19,6 +19,7 @@ void SofaBack10::loadLayer() {
     }
     showIf("art", done(Conditions::PanelSolved));
     opaqueIf("ladder", !used(Items::MorningMatch));
+    showIf("fire", !used(Items::MorningMatch));
 }
 
 // Each pass is sewn in the dark; the last one knocks something loose from inside.

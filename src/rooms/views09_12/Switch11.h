@@ -13,5 +13,6 @@ public:
 private:
     void build() override;
     void onAnswered() override;
+    float turnTime() const override { return 0.1f; }
     void close() override;
 };

@@ -33,6 +33,7 @@ void TvBoard9::build() {
 void TvBoard9::loadLayer() {
     showIf("lever", used(Items::ToneArm));
     showIf("display", used(Items::Dvd));
+    showIf("screen", done(Conditions::MorningDvdPlayed));
     showIf("broken", used(Items::MorningHammer));
     showIf("whole", !used(Items::MorningHammer));
 }

@@ -62,7 +62,7 @@ void View9_12::loadLayer() {
     showIf("front/concent_chair", done(Conditions::MorningFanStopped) && !got(Items::MorningCord));
     hide("front/concent_fan");
     showIf("front/lever", used(Items::ToneArm));
-    showIf("front/display", used(Items::Dvd));
+    showIf("front/display", done(Conditions::MorningDvdPlayed));
 
     showIf("right/hanger", !got(Items::Hanger));
     showIf("right/ladder", !used(Items::MorningMatch));
@@ -71,6 +71,7 @@ void View9_12::loadLayer() {
         showIf(numbered("right/broken_", stitches + 1), torn && SofaBack10::count == stitches);
     }
     showIf("right/art", done(Conditions::PanelSolved));
+    showIf("right/teapot", done(Conditions::MorningFireplaceOpened));
     showIf("right/fire", !used(Items::MorningMatch));
     showIf("right/fire_white", !used(Items::GlassOfWater));
 

@@ -6,8 +6,8 @@
 void Washbasin12::build() {
     opens<Faucet12>("left");
     opens<NotePc12>("pc");
-    onTap("touch_1", [this] { pullOut("touch_1", "chair1"); });
-    onTap("touch_2", [this] { pullOut("touch_2", "chair2"); });
+    onTap("touch_1", [this] { pullOut("1"); });
+    onTap("touch_2", [this] { pullOut("2"); });
 }
 
 void Washbasin12::loadLayer() {
@@ -16,8 +16,9 @@ void Washbasin12::loadLayer() {
 }
 
 // The chairs come back tucked in at every visit.
-void Washbasin12::pullOut(std::string_view spot, std::string_view chair) {
-    hide(spot);
-    reveal(chair);
+void Washbasin12::pullOut(const std::string& chair) {
+    hide("touch_" + chair);
+    hide("stool" + chair);
+    reveal("chair" + chair);
     playEffect(Sounds::CHAIR);
 }

@@ -11,5 +11,5 @@ public:
 
 private:
     void build() override;
-    void pullOut(std::string_view spot, std::string_view chair);
+    void pullOut(const std::string& chair);
 };

@@ -3,7 +3,7 @@
 #include "rooms/mechanisms/CyclingLock.h"
 
 /// The water heater's four buttons, set to the symbols seen far off through the binoculars.
-class WaterHeater11 final : public BarLock<WaterHeater11, Answers::WaterHeater11, 0, 4, 1> {
+class WaterHeater11 final : public BarLock<WaterHeater11, Answers::WaterHeater11, 0, 4> {
 public:
     static constexpr auto LAYER_NAME = "WaterHeater11.csb";
 

@@ -16,4 +16,6 @@ private:
     void close() override;
 
     engine::Vec2 answerPlace_;
+    /// A drag beside the clothes is still one of the clothes', not a swipe that closes the closet.
+    SwipeHold wholeLife_;
 };

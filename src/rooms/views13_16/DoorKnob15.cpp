@@ -10,7 +10,7 @@ void DoorKnob15::build() {
 void DoorKnob15::unlock() {
     consume(Items::EveningCardKey);
     play(Block::OwnCutScene,
-         {{node<Node>("card"), {act::fadeIn(1), act::delay(1), act::easeInOut(act::moveBy(1, {0, -150}))}},
+         {{node<Node>("slot/card"), {act::fadeIn(1), act::delay(1), act::easeInOut(act::moveBy(1, {0, -150}))}},
           {2, [this] { leaveBehindCurtain(2); }},
           {3, Sounds::DOOR_OPEN_LIGHT}},
          10);

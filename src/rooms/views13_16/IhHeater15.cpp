@@ -25,6 +25,7 @@ void IhHeater15::build() {
 
 void IhHeater15::loadLayer() {
     opaqueIf("kettle", showsKettle());
+    showIf("book", used(Items::BookStand));
     if (used(Items::FilledKettle) && !got(Items::BoiledKettle)) {
         particles("steam").resetSystem();
     } else {

@@ -96,7 +96,6 @@ void View13_16::loadLayer() {
     showIf("back/dog", used(Items::Bone));
     showIf("back/diver", !used(Items::GasCanister));
     showIf("back/bone", used(Items::Bone));
-    showIf("back/empty_bowl", got(Items::EveningSpatula));
 
     // The delay on "tv1" lasts a round, so a return to the room while it runs starts no second one.
     if (used(Items::EveningDvd) && !node("front/tv1").hasActions()) {

@@ -7,7 +7,7 @@ class WashbasinMirror16 final : public Screen<WashbasinMirror16, MirrorCloseUp> 
 public:
     static constexpr auto LAYER_NAME = "WashbasinMirror16.csb";
 
-    WashbasinMirror16() : Screen(Items::Paper, "action", {20, 220}) {}
+    WashbasinMirror16() : Screen(Items::Paper, "action", {20, 20}) {}
 
 private:
     void onHeldAt(engine::Vec2 place) override;

@@ -20,6 +20,8 @@ void CoffieFilter19::loadLayer() {
     opaqueIf("powder", used(Items::GroundCoffee) && !drunk);
     opaqueIf("filter", !used(Items::BoiledKettle));
     showIf("cup", !drunk);
+    // The sugar goes into the coffee, as on the table and the wall.
+    showIf("suger", !drunk);
 }
 
 void CoffieFilter19::addPowder() {
