@@ -66,7 +66,7 @@ std::vector<std::pair<Conditions, Conditions>> impliedConditions() {
                 found.emplace_back(*conditionByName(later), *earlier);
             }
         };
-#define X(name, id)                                                                                                    \
+#define X(name, id, stage)                                                                                             \
     add(#name, "Opened", "Unlocked");                                                                                  \
     add(#name, "Solved", "RulesSeen");
         TRESSOLIN_CONDITIONS(X)
