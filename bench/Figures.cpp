@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "bench/Measuring.h"
 #include "bench/WindowedGame.h"
+#include "engine/Files.h"
 #include "engine/backend/DesktopLoop.h"
 #include "replay/Interpreter.h"
 #include "scene/GameScene.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
@@ -90,6 +92,43 @@ GameScene& enterFirstRoom(WindowedGame& game) {
     return *GameScene::current();
 }
 
+/// Of one core, with all threads, in the real loop: after a moment to settle, over some seconds.
+double processorUse(WindowedGame& game) {
+    game.playInRealTime(2);
+    const Stopwatch watch;
+    const double before = processorMilliseconds();
+    game.playInRealTime(5);
+    return 100 * (processorMilliseconds() - before) / watch.milliseconds();
+}
+
+void play(WindowedGame& game, const std::vector<std::string>& lines) {
+    replay::Interpreter interpreter(game, std::nullopt);
+    for (const std::string& line : lines) {
+        interpreter.execute(line);
+    }
+}
+
+/// The evening chapter, its door to the dining room open.
+void skipToEvening(const Setup& setup) {
+    prepareSavedGame(setup, "given done TutorialDone Opening1Seen Stage1Left Opening2Seen Stage2Left Opening3Seen "
+                            "Stage3Left GameCleared HowToMoveShown EveningDoorUnlocked\n");
+}
+
+struct Use {
+    double percent = 0;
+    engine::Size window;
+};
+
+/// With its leaves falling, its logo shown and its prompt blinking.
+Use titleUse(const Setup& setup) {
+    skipToFirstRoom(setup);
+    WindowedGame game(setup.dataFolder);
+    game.launch();
+    constexpr float UNTIL_ALL_SHOWN = 8;
+    game.wait(UNTIL_ALL_SHOWN);
+    return {processorUse(game), game.windowSize()};
+}
+
 /// From the step that takes the tap until the close-up is in the window.
 double timeToOpen(WindowedGame& game, GameScene& scene, const std::string& name) {
     const Stopwatch watch;
@@ -150,12 +189,35 @@ void measureStillScreen(const Setup& setup) {
     skipToFirstRoom(setup);
     WindowedGame game(setup.dataFolder);
     enterFirstRoom(game);
-    game.playInRealTime(2);
-    const Stopwatch watch;
-    const double before = processorMilliseconds();
-    game.playInRealTime(5);
-    printFigure("processor use on a still screen, of one core",
-                100 * (processorMilliseconds() - before) / watch.milliseconds(), 3, "%");
+    printFigure("processor use on a still screen, of one core", processorUse(game), 3, "%");
+}
+
+void measureTitle(const Setup& setup) {
+    printFigure("processor use on an animated screen: the title", titleUse(setup).percent, TITLE_USE, "%");
+}
+
+void measureSteamingPot(const Setup& setup) {
+    skipToEvening(setup);
+    WindowedGame game(setup.dataFolder);
+    play(game, {"resume", "face left", "tap left/coriddor", "tap door", "tap touch", "expect visible open", "tap touch",
+                "expect top View17_20", "open TablePot17"});
+    printFigure("    the dining room's steaming pot", processorUse(game), ROOM_USE, "%");
+}
+
+void measureTurningFan(const Setup& setup) {
+    skipToEvening(setup);
+    WindowedGame game(setup.dataFolder);
+    play(game, {"resume", "face front", "expect shown front/fan1"});
+    printFigure("    the guest room's turning fan", processorUse(game), ROOM_USE, "%");
+}
+
+void measureFullscreenTitle(const Setup& setup) {
+    // As large as a fullscreen window, which a display without a window manager would leave at its first size.
+    engine::Files::write(setup.dataFolder + "/window.txt", "3840 2160 0\n");
+    const Use use = titleUse(setup);
+    printFigure("    the title in a window of " + std::to_string(std::lround(use.window.width)) + " by " +
+                    std::to_string(std::lround(use.window.height)),
+                use.percent, 2 * TITLE_USE, "%");
 }
 
 void measureWalkthrough(const Setup& setup) {

@@ -15,6 +15,7 @@ public:
     const std::vector<double>& frameTimes() const { return frameTimes_; }
     /// Leaves the game to the desktop's own loop for so many seconds.
     void playInRealTime(float seconds);
+    engine::Size windowSize() { return desktop().windowSize(); }
 
 private:
     engine::DesktopBackend& desktop() { return static_cast<engine::DesktopBackend&>(backend()); }

@@ -32,8 +32,14 @@ bool runInOwnProcess(Measure measure, const bench::Setup& setup) {
 
 int main(int argc, char** argv) try {
     const std::vector<std::pair<std::string, Measure>> figures{
-        {"start", bench::measureStart},       {"close-ups", bench::measureCloseUps},
-        {"still", bench::measureStillScreen}, {"walkthrough", bench::measureWalkthrough},
+        {"start", bench::measureStart},
+        {"close-ups", bench::measureCloseUps},
+        {"still", bench::measureStillScreen},
+        {"animated", bench::measureTitle},
+        {"animated", bench::measureSteamingPot},
+        {"animated", bench::measureTurningFan},
+        {"fullscreen", bench::measureFullscreenTitle},
+        {"walkthrough", bench::measureWalkthrough},
         {"replay", bench::measureReplay},
     };
     const fs::path programs = fs::canonical("/proc/self/exe").parent_path();
@@ -48,7 +54,10 @@ int main(int argc, char** argv) try {
     bench::printHeading();
     int status = EXIT_SUCCESS;
     for (const auto& [name, measure] : figures) {
-        if ((chosen.empty() || std::ranges::count(chosen, name) > 0) && !runInOwnProcess(measure, setup)) {
+        // Only where it is asked for, under a display of the size that it should fill.
+        const bool chosenAlone = name == "fullscreen";
+        if (((chosen.empty() && !chosenAlone) || std::ranges::count(chosen, name) > 0) &&
+            !runInOwnProcess(measure, setup)) {
             std::fprintf(stderr, "Could not measure %s.\n", name.c_str());
             status = EXIT_FAILURE;
         }

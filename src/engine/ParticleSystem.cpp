@@ -5,6 +5,8 @@
 #include "engine/Runtime.h"
 #include "engine/Texture.h"
 
+#include <algorithm>
+#include <limits>
 #include <numbers>
 
 // Nothing is simulated: a particle is a function of its number and its age, so it costs nothing until it is drawn.
@@ -12,6 +14,10 @@
 namespace engine {
 
 namespace {
+
+/// Particles that never stop, such as steam, move on every other step: no eye needs more, and the window draws half
+/// as often.
+constexpr Ticks ENDLESS_STEP = 2 * TICKS_PER_STEP;
 
 /// The random numbers of one particle, the same in every frame.
 class Dice {
@@ -157,7 +163,14 @@ void ParticleSystem::paint(Painter& painter) const {
     if (stoppedAfter_ == 0.0) {
         return; // Stopped as soon as it was made: not even a burst got out.
     }
-    const double time = runtime().seconds() - startedAt_;
+    Ticks now = runtime().scheduler.now();
+    if (!stoppedAfter_ && std::ranges::all_of(effect_->emitters, [](const Emitter& emitter) {
+            return emitter.duration == std::numeric_limits<double>::infinity();
+        })) {
+        // Ahead rather than behind, so that a system that has just started shows its first particle.
+        now += (ENDLESS_STEP - now % ENDLESS_STEP) % ENDLESS_STEP;
+    }
+    const double time = std::max(0.0, toSeconds(now) - startedAt_);
     const Painter centered = painter.with(WHITE, 255, {.tx = size().width / 2, .ty = size().height / 2});
     std::uint64_t seed = std::uint64_t{seed_} << 40;
     for (const Emitter& emitter : effect_->emitters) {

@@ -1,6 +1,7 @@
 #include "core/SentenceManager.h"
 #include "engine/backend/Mesh.h"
 #include "engine/backend/Png.h"
+#include "engine/backend/Redraw.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
@@ -112,6 +113,93 @@ TEST_F(Rendering, OnlyWhatOpaquePicturesCoverIsSkipped) {
     EXPECT_EQ(meshCount(under), 1U);
     EXPECT_EQ(meshCount({.shape = under.shape, .opacity = 254}), 2U);
     EXPECT_EQ(meshCount({.shape = under.shape, .toWorld = {1, 1, -1, 1, 100, -100}}), 2U);
+}
+
+TEST_F(Rendering, ARedrawTakesInWhatMovedAndElseTheWholeWindow) {
+    const PixelBox window{0, 0, SIDE, SIDE};
+    const auto pictureAt = [](Vec2 place) {
+        return DrawCommand{
+            .shape = DrawRect{{0, 0, 10, 10}}, .toWorld = {.tx = place.x, .ty = place.y}, .color = {0, 0, 255}};
+    };
+    const DrawCommand background{.shape = DrawRect{VIEW}, .color = {90, 90, 90}, .opacity = 200};
+    const DrawList still{background, pictureAt({20, 20}), pictureAt({150, 150})};
+    const struct {
+        const char* what;
+        DrawList frame;
+        PixelBox window;
+        bool lost;
+        /// None for the whole window.
+        std::optional<std::vector<PixelBox>> expected;
+    } cases[] = {
+        {"the same frame", still, window, false, std::vector<PixelBox>{}},
+        {"one moved",
+         {background, pictureAt({30, 20}), pictureAt({150, 150})},
+         window,
+         false,
+         std::vector<PixelBox>{{20, 170, 40, 180}}},
+        {"one added in between",
+         {background, pictureAt({20, 20}), pictureAt({100, 20}), pictureAt({150, 150})},
+         window,
+         false,
+         std::vector<PixelBox>{{100, 170, 110, 180}}},
+        {"one taken away",
+         {background, pictureAt({150, 150})},
+         window,
+         false,
+         std::vector<PixelBox>{{20, 170, 30, 180}}},
+        {"most of the window",
+         {{.shape = DrawRect{VIEW}}, pictureAt({20, 20}), pictureAt({150, 150})},
+         window,
+         false,
+         std::nullopt},
+        {"a larger window", still, {0, 0, SIDE, SIDE + 1}, false, std::nullopt},
+        {"a lost frame", still, window, true, std::nullopt},
+    };
+    ::engine::Fonts fonts;
+    Redraw redraw;
+    EXPECT_EQ(redraw.next(toMeshes(still, VIEW, window, fonts), window), std::vector{window}) << "the first frame";
+    for (const auto& test : cases) {
+        redraw.next(toMeshes(still, VIEW, window, fonts), window);
+        if (test.lost) {
+            redraw.forget();
+        }
+        EXPECT_EQ(redraw.next(toMeshes(test.frame, VIEW, test.window, fonts), test.window),
+                  test.expected.value_or(std::vector{test.window}))
+            << test.what;
+    }
+
+    // A picture whose pixels change in place, as a movie's, is drawn again.
+    const auto movie = picture(8, [](int, int) { return RED; });
+    const auto frameOf = [&](int revision) {
+        return DrawList{{.shape = DrawImage{.bitmap = movie, .target = {0, 0, 8, 8}, .revision = revision}}};
+    };
+    redraw.next(toMeshes(frameOf(1), VIEW, window, fonts), window);
+    EXPECT_EQ(redraw.next(toMeshes(frameOf(2), VIEW, window, fonts), window),
+              (std::vector<PixelBox>{{0, 192, 8, 200}}));
+}
+
+TEST_F(Rendering, AFrameDrawnOverTheLastIsTheWholeFrame) {
+    const auto quarters =
+        picture(16, [](int x, int y) { return y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE_PIXEL); });
+    // Turned, faint, overlapping and clipped pictures, moving by fractions of a pixel.
+    for (int step = 0; step < 24; ++step) {
+        const auto shift = static_cast<float>(step) * 2.3f;
+        const DrawList frame{
+            {.shape = DrawImage{.bitmap = quarters, .target = {10, 10, 120, 90}}},
+            {.shape = DrawImage{.bitmap = quarters, .target = {-15, -15, 30, 30}},
+             .toWorld = Transform{0.8f, 0.6f, -0.6f, 0.8f, 60 + shift, 50 + shift / 3},
+             .opacity = 160},
+            {.shape = DrawRect{{0, 0, 25, 25}},
+             .toWorld = {.tx = 170 - shift, .ty = 120},
+             .color = {255, 0, 0},
+             .opacity = 120,
+             .clip = Rect{0, 0, 180, 140}},
+            {.shape = DrawImage{.bitmap = quarters, .target = {0, 0, 16, 16}, .additive = true},
+             .toWorld = {.tx = 140, .ty = 20 + shift}},
+        };
+        const Pixels whole = backend().render(frame, VIEW);
+        ASSERT_EQ(backend().redraw(frame, VIEW).data, whole.data) << step;
+    }
 }
 
 TEST_F(Rendering, TextFillsTheBoxThatItWasMeasuredFor) {

@@ -16,6 +16,9 @@ struct Device {
     bool verbose = false;
     /// Reads no more of a picture than its size, which is many times faster. Nothing can be drawn then.
     bool blind = false;
+    /// Where above 0, after every step that changes the picture, draws it at this scale whole and over the last one,
+    /// and fails unless both are the same to the pixel.
+    float redrawScale = 0;
     /// Hears each line of the log, in the game's own process.
     engine::LogSink listener;
 };

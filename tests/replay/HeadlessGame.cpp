@@ -1,5 +1,9 @@
 #include "replay/HeadlessGame.h"
 
+#include "engine/Director.h"
+#include "replay/Script.h"
+
+#include <algorithm>
 #include <fstream>
 
 namespace replay {
@@ -63,6 +67,32 @@ std::unique_ptr<engine::HeadlessBackend> backendFor(const Device& device) {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const Device& device) : Game(device, backendFor(device)) {}
+HeadlessGame::HeadlessGame(const Device& device) : Game(device, backendFor(device)), redrawScale_(device.redrawScale) {}
+
+void HeadlessGame::step() {
+    Game::step();
+    if (redrawScale_ <= 0 || !isLaunched()) {
+        return;
+    }
+    engine::DrawList frame = engine::director().frame();
+    if (frame == lastFrame_) {
+        return;
+    }
+    const engine::Rect visible = engine::director().visibleRect();
+    const engine::Pixels& redrawn = headless().redraw(frame, visible, redrawScale_);
+    lastFrame_ = frame;
+    // Black under everything, and then all of it: that is the whole frame.
+    if (headless().redrewWhole()) {
+        return;
+    }
+    const engine::Pixels whole = headless().render(frame, visible, redrawScale_);
+    const auto differing = std::ranges::mismatch(whole.data, redrawn.data).in1;
+    if (differing != whole.data.end()) {
+        const auto at = differing - whole.data.begin();
+        throw Failure("the frame at " + std::to_string(engine::director().seconds()) +
+                      " s, drawn over the last one, differs from the whole frame at pixel " +
+                      std::to_string(at % whole.width) + "," + std::to_string(at / whole.width));
+    }
+}
 
 } // namespace replay

@@ -8,6 +8,12 @@ namespace replay {
 class HeadlessGame : public Game {
 public:
     explicit HeadlessGame(const Device& device);
+
+    void step() override;
+
+private:
+    float redrawScale_;
+    std::optional<engine::DrawList> lastFrame_;
 };
 
 } // namespace replay

@@ -29,6 +29,10 @@ int main(int argc, char** argv) try {
     command.add_option("--seed", device.seed, "The seed of the random numbers");
     command.add_option("--shots", shots, "The folder for the pictures of `shot`")->capture_default_str();
     command.add_flag("--no-shots", noShots, "Write no pictures");
+    command
+        .add_option("--check-redraws", device.redrawScale,
+                    "Draw each frame at this scale whole and over the last one, and fail where they differ")
+        ->check(CLI::Range(0.01f, 4.0f));
     command.add_flag("--verbose", device.verbose, "Print each line with its game time, and the game's log");
     command.add_option("--pairs-every", pairsEvery, "Run `pairs` before every Nth goal")->check(CLI::PositiveNumber);
     command.add_option("--pairs-at", pairsAt, "Run `pairs` before these goals, counted from 1")->delimiter(',');

@@ -97,6 +97,10 @@ Size DesktopBackend::viewSize() const {
     return {options_.shape.width, std::max(options_.shape.height, std::min(height, options_.greatestHeight))};
 }
 
+Size DesktopBackend::windowSize() const {
+    return window_->pixelSize();
+}
+
 std::int64_t DesktopBackend::wallClock() const {
     return std::time(nullptr);
 }
@@ -172,6 +176,11 @@ bool DesktopBackend::present(DrawList frame, const Rect& visible) {
     window_->show(toMeshes(next.frame, visible, viewport, fonts()));
     shown_ = std::move(next);
     return true;
+}
+
+void DesktopBackend::invalidate() {
+    shown_.reset();
+    window_->forget();
 }
 
 void DesktopBackend::setSoundSuspended(bool suspended) {

@@ -46,8 +46,10 @@ public:
 
     /// Shows the part `visible` of the world, unless that is what the window shows already. Tells whether it drew.
     bool present(DrawList frame, const Rect& visible);
+    /// In pixels.
+    Size windowSize() const;
     /// The window has lost what it showed.
-    void invalidate() { shown_.reset(); }
+    void invalidate();
     /// From the pointer's coordinates, by the last frame.
     Vec2 toWorld(Vec2 pointer) const { return toPointer_.inverse().apply(pointer); }
     void setSoundSuspended(bool suspended);

@@ -74,6 +74,11 @@ private:
         case SDL_WINDOWEVENT:
             handleWindow(event.window);
             break;
+        // The kept frame is gone.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            backend_.invalidate();
+            break;
         // A finger on a touch screen arrives as the mouse, too.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

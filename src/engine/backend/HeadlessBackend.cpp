@@ -37,10 +37,32 @@ void HeadlessBackend::poll() {
     }
 }
 
-Pixels HeadlessBackend::render(const DrawList& frame, const Rect& visibleRect) {
-    const auto width = static_cast<int>(std::lround(visibleRect.width));
-    const auto height = static_cast<int>(std::lround(visibleRect.height));
-    return rasterise(toMeshes(frame, visibleRect, {0, 0, width, height}, fonts()), width, height);
+namespace {
+
+PixelBox canvasFor(const Rect& visibleRect, float scale) {
+    return {0, 0, static_cast<int>(std::lround(visibleRect.width * scale)),
+            static_cast<int>(std::lround(visibleRect.height * scale))};
+}
+
+} // namespace
+
+Pixels HeadlessBackend::render(const DrawList& frame, const Rect& visibleRect, float scale) {
+    const PixelBox canvas = canvasFor(visibleRect, scale);
+    return rasterise(toMeshes(frame, visibleRect, canvas, fonts()), canvas.width(), canvas.height());
+}
+
+const Pixels& HeadlessBackend::redraw(const DrawList& frame, const Rect& visibleRect, float scale) {
+    const PixelBox canvas = canvasFor(visibleRect, scale);
+    std::vector<Mesh> meshes = toMeshes(frame, visibleRect, canvas, fonts());
+    const std::vector<PixelBox> boxes = redraw_.next(meshes, canvas);
+    redrewWhole_ = boxes == std::vector{canvas};
+    if (redrawn_.width != canvas.width() || redrawn_.height != canvas.height()) {
+        redrawn_ = {canvas.width(), canvas.height(),
+                    PixelData(static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height())),
+                    true};
+    }
+    rasterise(within(std::move(meshes), boxes), redrawn_);
+    return redrawn_;
 }
 
 void HeadlessBackend::screenshot(const DrawList& frame, const Rect& visibleRect, const std::string& path) {

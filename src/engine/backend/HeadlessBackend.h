@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/CommonBackend.h"
+#include "engine/backend/Redraw.h"
 #include "engine/backend/SilentAudio.h"
 
 namespace engine {
@@ -30,8 +31,12 @@ public:
 
     const std::vector<MessageBox>& messageBoxes() const { return messageBoxes_; }
     bool isTakingText() const override { return textInput_.has_value(); }
-    /// What a window would show, one pixel to a design unit.
-    Pixels render(const DrawList& frame, const Rect& visibleRect);
+    /// What a window would show, one pixel to a design unit unless scaled.
+    Pixels render(const DrawList& frame, const Rect& visibleRect, float scale = 1);
+    /// The same picture, drawn as a window draws it: over the last one that this drew, only where they differ.
+    const Pixels& redraw(const DrawList& frame, const Rect& visibleRect, float scale = 1);
+    /// Whether the last redraw() drew all of it.
+    bool redrewWhole() const { return redrewWhole_; }
     /// Writes render() as a PNG, or throws an Error.
     void screenshot(const DrawList& frame, const Rect& visibleRect, const std::string& path);
 
@@ -43,6 +48,9 @@ private:
     std::vector<std::function<void()>> pending_;
     std::vector<MessageBox> messageBoxes_;
     std::optional<Rect> textInput_;
+    Redraw redraw_;
+    Pixels redrawn_;
+    bool redrewWhole_ = false;
 };
 
 } // namespace engine

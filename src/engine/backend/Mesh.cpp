@@ -89,6 +89,7 @@ struct Shaper {
         mesh.texture = static_cast<Picture&>(*image.bitmap)
                            .reducedBy(std::min(full.width * std::abs(image.source.width) / shown.x,
                                                full.height * std::abs(image.source.height) / shown.y));
+        mesh.revision = image.revision;
         addQuad(toPixels, image.target, image.source);
         if (image.additive) {
             mesh.blend = Mesh::Blend::Add;

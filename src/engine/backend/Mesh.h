@@ -28,17 +28,23 @@ struct Mesh {
         Vec2 position;
         /// In fractions of the texture, from its upper left corner.
         Vec2 uv;
+        bool operator==(const Vertex&) const = default;
     };
 
     /// Three for each triangle.
     std::vector<Vertex> vertices;
     /// Null for plain colour.
     Ref<Pixels> texture;
+    /// Changes whenever the texture's pixels do.
+    int revision = 0;
     Color color;
     Opacity opacity = 255;
     Blend blend = Blend::Over;
     /// Where it can be seen. They do not overlap.
     std::vector<PixelBox> clips;
+
+    /// Draws the same pixels.
+    bool operator==(const Mesh&) const = default;
 };
 
 /// Maps the part `visible` of the world to the viewport.

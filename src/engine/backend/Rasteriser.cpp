@@ -108,6 +108,13 @@ void drawTriangle(Pixels& canvas, const Mesh& mesh, std::array<Mesh::Vertex, 3> 
 
 Pixels rasterise(const std::vector<Mesh>& meshes, int width, int height) {
     Pixels canvas{width, height, PixelData(static_cast<std::size_t>(width) * height, 0xff000000), true};
+    rasterise(meshes, canvas);
+    return canvas;
+}
+
+void rasterise(const std::vector<Mesh>& meshes, Pixels& canvas) {
+    const int width = canvas.width;
+    const int height = canvas.height;
     for (const auto& mesh : meshes) {
         for (const auto& clip : mesh.clips) {
             for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
@@ -116,7 +123,6 @@ Pixels rasterise(const std::vector<Mesh>& meshes, int width, int height) {
             }
         }
     }
-    return canvas;
 }
 
 } // namespace engine

@@ -76,6 +76,7 @@ Window::Window(const std::string& title, Size shape, const std::string& iconPath
     if (!renderer_) {
         throw failure("Cannot draw in the window");
     }
+    partShown_ = PartShown::open(handle(), renderer_.get());
     SDL_SetWindowMinimumSize(handle(), SMALLEST_SIDE, SMALLEST_SIDE);
     if (const auto icon = loadPixels(iconPath)) {
         SDL_SetWindowIcon(handle(), asSurface(*icon).get());
@@ -134,14 +135,55 @@ std::size_t Window::freeUnusedTextures() {
     return bytes;
 }
 
-void Window::show(const std::vector<Mesh>& meshes) {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    for (const auto& mesh : meshes) {
+void Window::show(std::vector<Mesh> meshes) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    if (const SDL_Point last = std::exchange(shownSize_, size); last.x != size.x || last.y != size.y) {
+        // The renderer learns of a new size only at a swap, and would draw at the old one until then.
+        SDL_RenderPresent(renderer_.get());
+        showsParts_ = partShown_ && partShown_->fits(size);
+    }
+    SDL_Texture* kept = showsParts_ ? nullptr : keptFrame(size);
+    if (!showsParts_ && !kept) {
+        redraw_.forget();
+    }
+    const std::vector<PixelBox> boxes = redraw_.next(meshes, {0, 0, size.x, size.y});
+    if (boxes.empty()) {
+        return;
+    }
+    SDL_SetRenderTarget(renderer_.get(), kept);
+    for (const auto& mesh : within(std::move(meshes), boxes)) {
         draw(mesh);
     }
+    if (showsParts_) {
+        SDL_RenderFlush(renderer_.get());
+        partShown_->show(boxes, size.y);
+        return;
+    }
+    if (kept) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), kept, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_.get());
+}
+
+SDL_Texture* Window::keptFrame(SDL_Point size) {
+    SDL_Point keptSize{};
+    if (kept_ && SDL_QueryTexture(kept_.get(), nullptr, nullptr, &keptSize.x, &keptSize.y) == 0 &&
+        keptSize.x == size.x && keptSize.y == size.y) {
+        return kept_.get();
+    }
+    kept_.reset();
+    redraw_.forget();
+    if (SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE) {
+        kept_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (kept_) {
+            SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        }
+    }
+    return kept_.get();
 }
 
 SDL_Texture* Window::textureOf(const Ref<Pixels>& pixels) {

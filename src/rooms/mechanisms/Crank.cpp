@@ -60,7 +60,9 @@ void Crank::update(float seconds) {
     }
     if (soundTimer_ >= SOUND_LENGTH) {
         soundTimer_ = 0;
-        playEffect(Sounds::COFFIE_MILL);
+        if (grindsOn()) {
+            playEffect(Sounds::COFFIE_MILL);
+        }
     } else {
         soundTimer_ += seconds;
     }

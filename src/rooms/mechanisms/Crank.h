@@ -15,6 +15,8 @@ protected:
     void build() override;
     /// Runs as a finger takes hold of the lever, before anything else.
     virtual void onGrab() {}
+    /// Whether the grinding sound starts again while the lever is held.
+    virtual bool grindsOn() const { return true; }
 
 private:
     void grab();

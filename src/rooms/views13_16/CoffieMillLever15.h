@@ -8,4 +8,11 @@ public:
     static constexpr auto LAYER_NAME = "CoffieMillLever15.csb";
 
     CoffieMillLever15() : Screen(Items::GroundCoffee) {}
+
+private:
+    /// Once the coffee is taken there is nothing left to grind.
+    bool grindsOn() const override { return node("open/item").isVisible(); }
+
+    /// A drag around the crank is never a swipe, held or not.
+    SwipeHold wholeLife_;
 };
