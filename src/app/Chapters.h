@@ -8,5 +8,3 @@
 std::vector<GameScene::Chapter> chapters();
 /// What each chapter plays, for the sound's stage rule.
 std::vector<StageMusic> stageMusic(const std::vector<GameScene::Chapter>& chapters);
-/// What the evening's reset clears, so that the evening can be played again.
-ChapterIds eveningIds();

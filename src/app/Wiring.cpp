@@ -10,11 +10,8 @@
 #include "frontend/TitleScene.h"
 #include "frontend/TutorialRoom.h"
 #include "items/BonusListLayer.h"
-#include "items/CutIns.h"
 #include "items/HintViewLayer.h"
 #include "items/ItemListLayer.h"
-#include "rooms/views01_04/Aircon3.h"
-#include "rooms/views13_16/Aircon15.h"
 #include "scene/GameScene.h"
 #include "scene/ScriptChooser.h"
 
@@ -33,9 +30,6 @@ engine::Ref<GameScene> playScene() {
 } // namespace
 
 void wireGame() {
-    CutIns::nightAircon = &Aircon3::create;
-    CutIns::eveningAircon = &Aircon15::create;
-    ProgressManager::setEvening(eveningIds());
     SoundManager::setStageMusic(stageMusic(chapters()));
     SentenceManager::setScriptChooser(&showScriptChooser);
     SceneManager::registerScene(SceneType::Splash, &SplashScene::create);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KeptState.h"
 #include "core/Singleton.h"
 #include "engine/Geometry.h"
 
@@ -54,5 +55,7 @@ public:
     /// The last touch of the play scene, in design coordinates.
     engine::Vec2 touchPoint;
     bool isButtonsHidden = false;
-    bool isKettleOnHeater = false;
+    /// The kettle stands on the evening's heater: the heater's own state, here under its old name.
+    static inline bool& isKettleOnHeater =
+        KeptState::keep("IhHeater15", "kettleOnHeater", Lifetime::EveningOrGame, false);
 };

@@ -64,14 +64,15 @@ void Inventory::setItems() {
     lit_ = false;
     for (int id = static_cast<int>(Items::Sponge); id < static_cast<int>(Items::TutorialHandle); ++id) {
         if (const auto type = static_cast<Items>(id); held(type)) {
-            engine::log("%d", id);
             if (!isFull()) {
                 items_.push_back(type);
             }
         }
     }
-    if (GameManager::getInstance()->isKettleOnHeater && holds(Items::EmptyKettle)) {
-        outOfView_.insert(Items::EmptyKettle);
+    for (const Items item : items_) {
+        if (outOfViewRule_ && outOfViewRule_(item)) {
+            outOfView_.insert(item);
+        }
     }
     notify(Change::Refilled, Items::None);
 }

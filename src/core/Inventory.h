@@ -58,6 +58,8 @@ public:
     /// Takes the held items from the tables, in their order. The tutorial's items and the collectibles never come
     /// back this way.
     void setItems();
+    /// Which held items a refill keeps out of view: what the chapter holds elsewhere, such as a kettle on its heater.
+    void keepOutOfView(std::function<bool(Items)> rule) { outOfViewRule_ = std::move(rule); }
 
     /// A tap on a slot: the item is selected, and its slot lit.
     void select(Items type);
@@ -93,6 +95,7 @@ private:
     Items currentItem_ = Items::None;
     bool lit_ = false;
     std::set<Items> outOfView_;
+    std::function<bool(Items)> outOfViewRule_;
     bool barShown_ = true;
     std::array<engine::Vec2, SLOT_COUNT> slotPlaces_{};
     engine::Vec2 menuPlace_;

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int FIRST_ITEM = static_cast<int>(Items::Sponge);
-constexpr int LAST_ITEM = static_cast<int>(Items::Bonus10);
-
 int (*currentChord)() = nullptr;
 
 /// Null while the item looks as it did at first.
@@ -48,7 +45,7 @@ const char* changedPicture(Items type) {
 
 const char* firstPicture(Items type) {
     static const std::map<Items, const char*> pictures{{Items::None, "ERROR"},
-#define X(name, id, picture) {Items::name, picture},
+#define X(name, id, picture, stage) {Items::name, picture},
                                                        TRESSOLIN_ITEMS(X)
 #undef X
     };

@@ -7,15 +7,17 @@
 #include <typeinfo>
 #include <vector>
 
-/// How long state that outlives its screen lasts. Nothing of it is saved.
+/// How long state that outlives its screen lasts.
 enum class Lifetime {
-    Game,    ///< until a new game
-    Evening, ///< until the evening chapter is reset
-    Process, ///< as long as the process
+    Game,          ///< until a new game
+    Evening,       ///< until the evening chapter is reset: a new game keeps it
+    EveningOrGame, ///< until the evening chapter is reset or a new game
+    Process,       ///< as long as the process
 };
 
 /// The one home of what screens keep between their openings, so that each reset clears what it must by itself.
-/// An entry is made on first use, which for a static member is when the program starts.
+/// An entry is made on first use, which for a static member is when the program starts. Nothing of it is saved but
+/// the results that a screen keeps in the store.
 class KeptState {
 public:
     class Entry {
@@ -40,13 +42,21 @@ public:
     template <class T>
     static T& keep(std::string_view screen, std::string_view key, Lifetime lifetime, T initial);
 
-    /// Puts back the initial value of each entry with this lifetime.
-    static void reset(Lifetime lifetime);
+    /// A result that a screen saves in the store under this key, false until it is reached.
+    static void keepStored(std::string_view screen, std::string_view key, Lifetime lifetime);
+
+    /// Whether what is kept for so long ends with this reset.
+    static bool endsWith(Lifetime kept, Lifetime reset) {
+        return kept == reset || (kept == Lifetime::EveningOrGame && reset != Lifetime::Process);
+    }
+    /// Puts back the initial value of each entry that ends with this reset.
+    static void reset(Lifetime ended);
     static const std::vector<std::unique_ptr<Entry>>& entries() { return home(); }
 
 private:
     template <class T>
     class Value;
+    class Stored;
 
     static std::vector<std::unique_ptr<Entry>>& home();
     /// Throws if the entry is of another type or lifetime: two screens would share one name.

@@ -38,7 +38,7 @@ void complete(Conditions condition) {
 
 std::optional<Items> itemByName(std::string_view name) {
     static const std::map<std::string_view, Items> items{
-#define X(name, id, picture) {#name, Items::name},
+#define X(name, id, picture, stage) {#name, Items::name},
         TRESSOLIN_ITEMS(X)
 #undef X
     };
@@ -47,7 +47,7 @@ std::optional<Items> itemByName(std::string_view name) {
 
 std::optional<Conditions> conditionByName(std::string_view name) {
     static const std::map<std::string_view, Conditions> conditions{
-#define X(name, id) {#name, Conditions::name},
+#define X(name, id, stage) {#name, Conditions::name},
         TRESSOLIN_CONDITIONS(X)
 #undef X
     };
@@ -66,7 +66,7 @@ std::vector<std::pair<Conditions, Conditions>> impliedConditions() {
                 found.emplace_back(*conditionByName(later), *earlier);
             }
         };
-#define X(name, id)                                                                                                    \
+#define X(name, id, stage)                                                                                             \
     add(#name, "Opened", "Unlocked");                                                                                  \
     add(#name, "Solved", "RulesSeen");
         TRESSOLIN_CONDITIONS(X)

@@ -11,25 +11,12 @@
 #include "engine/Director.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-constexpr int FIRST_CONDITION = 2001;
-constexpr int LAST_CONDITION = 2240;
 
 // In a hint's list, the size of an id tells what it names.
 constexpr int CONDITION_IDS = 2000;
 constexpr int HINT_IDS = 3000;
-
-constexpr std::array EVENING_RESULT_KEYS{"StarLine_5_1", "StarLine_5_2"};
-constexpr std::array OTHER_RESULT_KEYS{"StarLine_6_1",  "DangoPuzzle_1", "DangoPuzzle_2", "DangoPuzzle_3",
-                                       "TowerOfHanoi1", "TowerOfHanoi2", "TowerOfHanoi3", "TowerOfHanoi4"};
-
-ChapterIds& evening() {
-    static ChapterIds ids;
-    return ids;
-}
 
 /// A record for each row, but for the empty one that a final line break leaves.
 template <class Kind>
@@ -53,15 +40,12 @@ void resetAll(std::string_view fileName) {
 /// What both resets clear outside the tables.
 void resetState(Lifetime ended) {
     KeptState::reset(ended);
-    for (const char* key : EVENING_RESULT_KEYS) {
-        engine::store().setBool(key, false);
-    }
-    GameManager::getInstance()->isKettleOnHeater = false;
     GameManager::getInstance()->setConcentPlace("");
 }
 
 bool belongsToEvening(Items item) {
-    return std::ranges::any_of(evening().items, [item](const IdRange<Items>& range) { return range.holds(item); });
+    static const std::vector<IdRange<Items>> spans = spansOf<Items>(StoryStage::Evening, DECLARED_ITEMS);
+    return std::ranges::any_of(spans, [item](const IdRange<Items>& span) { return span.holds(item); });
 }
 
 bool holds(int number, std::string_view key) {
@@ -90,10 +74,6 @@ bool isObsolete(const Hint& hint) {
 
 } // namespace
 
-void ProgressManager::setEvening(ChapterIds ids) {
-    evening() = std::move(ids);
-}
-
 ProgressManager::ProgressManager() {
     for (int id = FIRST_CONDITION; id <= LAST_CONDITION; ++id) {
         conditions_.push_back(Condition::createWithId(std::to_string(id)));
@@ -111,9 +91,6 @@ void ProgressManager::complateCondition(Conditions type) {
 
 void ProgressManager::resetAllData() {
     resetState(Lifetime::Game);
-    for (const char* key : OTHER_RESULT_KEYS) {
-        engine::store().setBool(key, false);
-    }
     engine::store().flush();
     resetAll<Hint>(Hint::fileName());
     resetAll<Item>(CsvConstants::FileName::ITEM);
@@ -128,7 +105,7 @@ void ProgressManager::resetGingerBread() {
             item.reset();
         }
     }
-    for (const auto& [first, last] : evening().conditions) {
+    for (const auto& [first, last] : spansOf<Conditions>(StoryStage::Evening, DECLARED_CONDITIONS)) {
         for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) {
             getCondition(static_cast<Conditions>(id)).reset();
         }

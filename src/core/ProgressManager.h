@@ -8,27 +8,9 @@
 #include <optional>
 #include <vector>
 
-/// From the first to the last, both included.
-template <class Id>
-struct IdRange {
-    Id first;
-    Id last;
-
-    bool holds(Id id) const { return id >= first && id <= last; }
-};
-
-/// What of the tables a chapter that can be played again clears.
-struct ChapterIds {
-    std::vector<IdRange<Items>> items;
-    std::vector<IdRange<Conditions>> conditions;
-};
-
 class ProgressManager : public Singleton<ProgressManager> {
 public:
     using ConditionType = Conditions;
-
-    /// What the evening's reset clears of the tables. Lasts as long as the process.
-    static void setEvening(ChapterIds evening);
 
     Condition getCondition(Conditions type) const;
     /// Saves at once.
@@ -36,7 +18,8 @@ public:
 
     /// Starts a new game. Of what screens keep, clears what lasts a game.
     void resetAllData();
-    /// Makes the evening playable again. Of what screens keep, clears what lasts until then.
+    /// Makes the evening playable again: clears the items and steps that say they are the evening's (and the rows
+    /// between them that no code names), and of what screens keep, what lasts until then.
     void resetGingerBread();
 
     /// The first hint that progress has not made obsolete, else the last; none if the table has no hints.

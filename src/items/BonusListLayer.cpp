@@ -5,9 +5,7 @@
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/Progress.h"
-#include "core/SceneManager.h"
 #include "core/SoundManager.h"
-#include "scene/BaseLayer.h"
 #include "scene/GameScene.h"
 #include "scene/Timeline.h"
 
@@ -20,7 +18,7 @@ void BonusListLayer::init() {
     Node::setVisible(false);
     // The game was stopped between the last find and the clear scene.
     if (getGingerCount() == TotalObjectCount) {
-        after(0, [this] { finishChapter(); });
+        after(0, [] { GameScene::current()->endStory(); });
     }
 }
 
@@ -46,29 +44,8 @@ void BonusListLayer::addGinger(Items location) {
         playEffect(Sounds::ITEM_GET);
     }
     if (getGingerCount() == TotalObjectCount) {
-        finishChapter();
+        GameScene::current()->endStory();
     } else {
         verbs::release(Block::CutScene);
     }
-}
-
-// The room goes under the white before the clear scene is built, so that the two are never held at once.
-void BonusListLayer::finishChapter() {
-    Timeline{{2, [] { SoundManager::getInstance()->stopMusic(2.5f); }},
-             {1.4f,
-              [] {
-                  if (GameScene* scene = GameScene::current()) {
-                      scene->addChild(BaseLayer::create(WHITE, 0)).run(act::fadeIn(1));
-                  }
-              }},
-             {2.45f,
-              [] {
-                  if (GameScene* scene = GameScene::current()) {
-                      scene->putStageAway();
-                  }
-              }},
-             {2.5f, [] { SceneManager::getInstance()->sceneWithFade(SceneType::Clear); }},
-             // The game's rule: 5 s without input, while the clear scene fades in.
-             Timeline::Step::hold(0, 5)}
-        .play(*this, Block::OwnInput);
 }

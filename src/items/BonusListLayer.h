@@ -3,7 +3,8 @@
 #include "core/Items.h"
 #include "scene/HeaderBars.h"
 
-/// Collects the evening's hidden mascots, and ends the chapter at the last. The count shows in a mascot's window.
+/// Collects the evening's hidden mascots, and tells the play scene of the last, which ends the story. The count shows
+/// in a mascot's window.
 class BonusListLayer final : public BonusCounter {
 public:
     using LocationType = Items;
@@ -17,7 +18,6 @@ public:
 private:
     void init() override;
     void showCount();
-    void finishChapter();
 
     engine::ImageView* label_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/ItemManager.h"
 #include "core/Progress.h"
 #include "core/Sounds.h"
+#include "scene/GameScene.h"
 
 #include <algorithm>
 
@@ -83,17 +84,23 @@ void AirconRemocon::press() {
                       {0.2f, [this] { part("push").setVisible(false); }},
                       {cover, {act::delay(1), act::fadeIn(1), act::delay(1), act::fadeOut(1), act::tintTo(0, WHITE)}},
                       {2.8f, [this] { startAircon(); }}};
-    if (*model_.aircon) {
+    if (airconCutIn()) {
         pressing.add(Step::hold(0, 11));
     }
     play(Block::OwnCutScene, pressing);
+}
+
+// The air conditioner of the remote's own chapter, wherever the remote is used.
+GameScene::LayerFactory AirconRemocon::airconCutIn() const {
+    const GameScene::Chapter* chapter = GameScene::current()->chapterOf(stageOf(itemType));
+    return chapter ? chapter->airconCutIn : GameScene::LayerFactory();
 }
 
 // The remote goes in the same save in which the air conditioner starts, so that no stop can fall between them.
 void AirconRemocon::startAircon() {
     const CsvManager::Batch oneSave;
     consume(itemType);
-    if (const GameScene::LayerFactory& closeUp = *model_.aircon) {
+    if (const GameScene::LayerFactory closeUp = airconCutIn()) {
         GameScene::current()->addObjectLayer(closeUp());
     } else {
         complete(model_.started);

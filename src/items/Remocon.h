@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Conditions.h"
-#include "items/CutIns.h"
 #include "items/ItemLayer.h"
+#include "scene/GameScene.h"
 
 /// A remote control: one tap turns it over, and the next opens its battery compartment.
 class Remocon : public ItemLayer {
@@ -28,7 +28,7 @@ class AirconRemocon : public Remocon {
 public:
     struct Model {
         std::optional<Conditions> loaded;
-        const GameScene::LayerFactory* aircon;
+        /// Completed at once when the chapter's row has no close-up to cut in to.
         Conditions started;
     };
 
@@ -46,6 +46,7 @@ private:
     void shut();
     void press();
     void startAircon();
+    GameScene::LayerFactory airconCutIn() const;
 
     Model model_;
 };
@@ -53,9 +54,7 @@ private:
 /// The night's remote.
 class Remocon1 final : public ItemClass<Remocon1, AirconRemocon> {
 public:
-    Remocon1()
-        : ItemClass({Items::Batteries},
-                    {.loaded = {}, .aircon = &CutIns::nightAircon, .started = Conditions::AirconStarted}) {}
+    Remocon1() : ItemClass({Items::Batteries}, {.loaded = {}, .started = Conditions::AirconStarted}) {}
 };
 
 /// The morning's remote, which gives up its battery.
@@ -71,7 +70,6 @@ private:
 class Remocon4 final : public ItemClass<Remocon4, AirconRemocon> {
 public:
     Remocon4()
-        : ItemClass({Items::EveningBattery1, Items::EveningBattery2}, {.loaded = Conditions::EveningRemoteLoaded,
-                                                                       .aircon = &CutIns::eveningAircon,
-                                                                       .started = Conditions::EveningAirconStarted}) {}
+        : ItemClass({Items::EveningBattery1, Items::EveningBattery2},
+                    {.loaded = Conditions::EveningRemoteLoaded, .started = Conditions::EveningAirconStarted}) {}
 };

@@ -7,6 +7,8 @@
 class DangoPuzzle final : public Screen<DangoPuzzle, GameLayer> {
 public:
     static constexpr const char* LAYER_NAME = "DangoPuzzle.csb";
+    /// A new game clears the results of the first three levels.
+    static inline const bool results = keptResults(Lifetime::Game, {"DangoPuzzle_1", "DangoPuzzle_2", "DangoPuzzle_3"});
 
 private:
     static constexpr float moveTime = 0.12f;

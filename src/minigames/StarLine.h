@@ -11,6 +11,10 @@ class DrawNode;
 class StarLine final : public Screen<StarLine, GameLayer> {
 public:
     static constexpr const char* LAYER_NAME = "StarLine.csb";
+    /// The resets clear the first grid's result, so that a new game and the next evening begin with it, and two keys
+    /// that the game never sets. The second grid's own result stays.
+    static inline const bool results = keptResults(Lifetime::EveningOrGame, {"StarLine_5_1", "StarLine_5_2"}) &&
+                                       keptResults(Lifetime::Game, {"StarLine_6_1"});
 
     /// Paints the box that the pen has entered.
     void onContactBegin(const engine::Contact& contact) override;

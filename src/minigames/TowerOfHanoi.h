@@ -7,6 +7,9 @@
 class TowerOfHanoi final : public Screen<TowerOfHanoi, GameLayer> {
 public:
     static constexpr const char* LAYER_NAME = "TowerOfHanoi.csb";
+    /// A new game plays the levels again.
+    static inline const bool results =
+        keptResults(Lifetime::Game, {"TowerOfHanoi1", "TowerOfHanoi2", "TowerOfHanoi3", "TowerOfHanoi4"});
 
 private:
     void build() override;

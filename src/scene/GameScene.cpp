@@ -18,6 +18,7 @@
 #include "scene/Interface.h"
 #include "scene/MemoManager.h"
 #include "scene/MenuLayer.h"
+#include "scene/Timeline.h"
 
 #include <algorithm>
 
@@ -94,6 +95,7 @@ void GameScene::init() {
 
     findNodes(addChild(loadLayout(Constants::GameScene::NAME)));
     itemListLayer_ = &header().addChild(cast_.inventoryBar(inventory()));
+    inventory().keepOutOfView(chapter().outOfView);
     inventory().setItems();
     bonusListLayer_ = &header().addChild(cast_.bonusCounter());
     hiddenButtons();
@@ -131,7 +133,7 @@ void GameScene::setupDefaultRoom() {
     backGroundImage_->loadTexture(story_.current().sky);
     // The room comes without the switching sound.
     GameManager::getInstance()->isButtonsHidden = true;
-    addObjectLayer(story_.current().room());
+    addObjectLayer(chapterRoom()());
     GameManager::getInstance()->isButtonsHidden = false;
 }
 
@@ -236,6 +238,27 @@ void GameScene::announce(const ObjectLayer& layer) {
     if (!layer.entersSilently() || done(Conditions::GameCleared)) {
         playSwitching();
     }
+}
+
+// The room goes under the white before the clear scene is built, so that the two are never held at once.
+void GameScene::endStory() {
+    Timeline{{2, [] { SoundManager::getInstance()->stopMusic(2.5f); }},
+             {1.4f,
+              [] {
+                  if (GameScene* scene = GameScene::current()) {
+                      scene->addChild(BaseLayer::create(WHITE, 0)).run(act::fadeIn(1));
+                  }
+              }},
+             {2.45f,
+              [] {
+                  if (GameScene* scene = GameScene::current()) {
+                      scene->putStageAway();
+                  }
+              }},
+             {2.5f, [] { SceneManager::getInstance()->sceneWithFade(SceneType::Clear); }},
+             // The game's rule: 5 s without input, while the clear scene fades in.
+             Timeline::Step::hold(0, 5)}
+        .play(*this, Block::OwnInput);
 }
 
 void GameScene::putStageAway() {

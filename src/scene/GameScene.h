@@ -43,14 +43,20 @@ public:
     /// Closes every layer and opens this room in their place: a chapter's second room, or its first one again, built
     /// anew, facing that wall. A room under another would keep all its pictures.
     void changeRoom(LayerFactory room, ObjectLayer::Direction facing = ObjectLayer::Direction::Front);
-    /// The chapter's first room.
-    const LayerFactory& chapterRoom() const { return story_.current().room; }
+    /// The room at this place in the chapter's row: its first one, or another that a door leads to.
+    const LayerFactory& chapterRoom(std::size_t place = 0) const { return story_.current().rooms.at(place); }
+    /// The chapter's row, for what differs between chapters.
+    const Chapter& chapter() const { return story_.current(); }
+    /// The row of the chapter that an item or a step belongs to, or null.
+    const Chapter* chapterOf(StoryStage stage) const { return story_.chapterOf(stage); }
     const std::vector<engine::Ref<ObjectLayer>>& getObjectLayers() const { return stack_->layers(); }
     /// Null until the tutorial's offer has been answered.
     ObjectLayer* getCurrentObjectLayer() const { return stack_->top(); }
     /// For a stage's exit, once the screen is black: its layers go at once, and their pictures with them, so that
     /// they are freed before the next stage's are read. Nothing may touch the stack afterwards.
     void putStageAway();
+    /// The last chapter's end, which its last find tells: the room goes under the white, and the clear scene comes.
+    void endStory();
 
     // The bars.
 

@@ -70,6 +70,14 @@ protected:
         const std::string_view layer = Self::LAYER_NAME;
         return KeptState::keep(layer.substr(0, layer.find('.')), key, lifetime, std::move(initial));
     }
+    /// Results that the screen saves in the store under these keys, for the resets to clear: see KeptState.
+    static bool keptResults(Lifetime lifetime, std::initializer_list<std::string_view> keys) {
+        const std::string_view layer = Self::LAYER_NAME;
+        for (const std::string_view key : keys) {
+            KeptState::keepStored(layer.substr(0, layer.find('.')), key, lifetime);
+        }
+        return true;
+    }
 
 private:
     std::string_view layerName() const override { return Self::LAYER_NAME; }

@@ -2,6 +2,8 @@
 
 #include "core/Progress.h"
 
+#include <algorithm>
+
 bool StoryLine::hasBegun(std::size_t chapter) const {
     if (chapter == 0) {
         return true;
@@ -16,6 +18,11 @@ const StoryLine::Chapter& StoryLine::current() const {
         --chapter;
     }
     return chapters_[chapter];
+}
+
+const StoryLine::Chapter* StoryLine::chapterOf(StoryStage stage) const {
+    const auto found = std::ranges::find(chapters_, stage, &Chapter::stage);
+    return found == chapters_.end() ? nullptr : &*found;
 }
 
 const StoryLine::Chapter::Opening* StoryLine::dueOpening() const {

@@ -14,6 +14,8 @@ public:
 
     /// A stage of the story. Each begins when the one before it ends.
     struct Chapter {
+        /// What its items and steps say of themselves where they are declared.
+        StoryStage stage = StoryStage::None;
         /// None for the last.
         std::optional<Conditions> endedBy;
         const char* sky;
@@ -21,7 +23,12 @@ public:
         const char* music;
         /// When the music ends before the chapter does.
         std::optional<Conditions> musicEndedBy;
-        LayerFactory room;
+        /// The chapter's rooms, the one that it begins in first. A door asks for another by its place here.
+        std::vector<LayerFactory> rooms;
+        /// Held items that the bar keeps out of view while they are elsewhere in the chapter's room.
+        std::function<bool(Items)> outOfView;
+        /// The close-up that the chapter's air conditioner cuts in to when the remote starts it; none skips it.
+        LayerFactory airconCutIn;
         /// Shown once the chapter has begun, until the condition says that it has been seen.
         struct Opening {
             LayerFactory layer;
@@ -40,6 +47,8 @@ public:
     const Chapter& current() const;
     /// The opening that is due, or null.
     const Chapter::Opening* dueOpening() const;
+    /// The chapter of this stage, or null.
+    const Chapter* chapterOf(StoryStage stage) const;
 
 private:
     bool hasBegun(std::size_t chapter) const;

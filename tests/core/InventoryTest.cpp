@@ -99,7 +99,7 @@ TEST_F(InventoryTest, WhatIsHiddenComesBackWithARefillBesidesTheKettleOnItsHeate
     EXPECT_FALSE(inventory.isShown(nth(1)));
     EXPECT_TRUE(inventory.isShown(Items::Mirror));
 
-    GameManager::getInstance()->isKettleOnHeater = true;
+    inventory.keepOutOfView([](Items item) { return item == Items::EmptyKettle; });
     inventory.setItems();
     EXPECT_TRUE(inventory.isShown(nth(0)));
     EXPECT_TRUE(inventory.isShown(nth(1)));

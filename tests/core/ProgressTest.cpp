@@ -32,8 +32,10 @@ protected:
             progress().getCondition(static_cast<Conditions>(id)).complate();
         }
         progress().getHint()->releaseHint();
-        engine::store().setBool("StarLine_5_2", true);
-        engine::store().setBool("TowerOfHanoi1", true);
+        KeptState::keepStored("Screen", "eveningResult", Lifetime::EveningOrGame);
+        KeptState::keepStored("Screen", "gameResult", Lifetime::Game);
+        engine::store().setBool("eveningResult", true);
+        engine::store().setBool("gameResult", true);
         GameManager::getInstance()->isKettleOnHeater = true;
         CsvManager::getInstance()->saveAll();
     }
@@ -95,28 +97,26 @@ TEST_F(Progress, ANewGameClearsEveryFlagButKeepsTheSettings) {
     for (const char* table : {"Item.csv", "Condition.csv", "Hint_English.csv"}) {
         EXPECT_EQ(savedFile(table), shippedFile(table));
     }
-    EXPECT_FALSE(engine::store().getBool("StarLine_5_2"));
-    EXPECT_FALSE(engine::store().getBool("TowerOfHanoi1"));
+    EXPECT_FALSE(engine::store().getBool("eveningResult"));
+    EXPECT_FALSE(engine::store().getBool("gameResult"));
     EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 0);
 }
 
-TEST_F(Progress, TheEveningResetClearsTheIdsOfTheEveningAndTwoResults) {
-    ProgressManager::setEvening({.items = {{Items::Phone, Items::Phone}, {Items::EveningPhone, Items::EveningBowl}},
-                                 .conditions = {{Conditions::HowToMoveShown, Conditions::HowToMoveShown}}});
+// The numbers that the evening's declarations must come to, rows that no code names included.
+TEST_F(Progress, TheEveningResetClearsTheIdsOfTheEveningAndItsResults) {
     finishEverything();
     progress().resetGingerBread();
-    ProgressManager::setEvening({});
     restart();
     for (int id = 1001; id <= 1210; ++id) {
-        const bool kept = id != static_cast<int>(Items::Phone) && (id < 1105 || id > 1166);
+        const bool kept = id < 1105 || (id > 1166 && id <= 1200);
         EXPECT_EQ(got(static_cast<Items>(id)), kept) << id;
         EXPECT_EQ(used(static_cast<Items>(id)), kept) << id;
     }
     for (int id = 2001; id <= 2240; ++id) {
-        EXPECT_EQ(done(static_cast<Conditions>(id)), id != 2003) << id;
+        EXPECT_EQ(done(static_cast<Conditions>(id)), id != 2003 && id <= 2200) << id;
     }
-    EXPECT_FALSE(engine::store().getBool("StarLine_5_2"));
-    EXPECT_TRUE(engine::store().getBool("TowerOfHanoi1"));
+    EXPECT_FALSE(engine::store().getBool("eveningResult"));
+    EXPECT_TRUE(engine::store().getBool("gameResult"));
     EXPECT_FALSE(GameManager::getInstance()->isKettleOnHeater);
 }
 
@@ -124,17 +124,18 @@ TEST_F(Progress, EachResetClearsWhatScreensKeepUntilIt) {
     int& game = KeptState::keep("Screen", "game", Lifetime::Game, 1);
     int& evening = KeptState::keep("Screen", "evening", Lifetime::Evening, 2);
     int& process = KeptState::keep("Screen", "process", Lifetime::Process, 3);
+    int& both = KeptState::keep("Screen", "both", Lifetime::EveningOrGame, 4);
     EXPECT_EQ(&KeptState::keep("Screen", "game", Lifetime::Game, 10), &game);
     EXPECT_EQ(game, 1);
     EXPECT_THROW(KeptState::keep("Screen", "game", Lifetime::Evening, 1), std::logic_error);
     EXPECT_THROW(KeptState::keep("Screen", "game", Lifetime::Game, 1.0), std::logic_error);
 
-    game = evening = process = 0;
+    game = evening = process = both = 0;
     progress().resetGingerBread();
-    EXPECT_EQ(std::tuple(game, evening, process), std::tuple(0, 2, 0));
-    evening = 0;
+    EXPECT_EQ(std::tuple(game, evening, process, both), std::tuple(0, 2, 0, 4));
+    evening = both = 0;
     progress().resetAllData();
-    EXPECT_EQ(std::tuple(game, evening, process), std::tuple(1, 0, 0));
+    EXPECT_EQ(std::tuple(game, evening, process, both), std::tuple(1, 0, 0, 4));
 }
 
 TEST_F(Progress, PicturesFollowProgress) {

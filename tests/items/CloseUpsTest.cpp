@@ -1,6 +1,5 @@
 #include "engine/Layout.h"
 #include "engine/TextureCache.h"
-#include "items/CutIns.h"
 #include "items/ItemsTest.h"
 #include "items/Phone.h"
 #include "scene/TutorialStep.h"
@@ -46,13 +45,13 @@ TEST_F(ItemCloseUpTest, TutorialWindowCannotBeClosedUntilTheScrewdriverIsWhole) 
 }
 
 TEST_F(ItemCloseUpTest, RemoteCutsInBehindBlackAndIsUsedUpByThen) {
-    play({Items::Remote, Items::Batteries});
-    inventory().removeItem(Items::Batteries, true);
-    CutIns::nightAircon = [] {
+    airconCutIn = [] {
         EXPECT_TRUE(used(Items::Remote));
         EXPECT_EQ(GameScene::current()->whiteImage().opacity(), 255);
         return make<ObjectLayer>();
     };
+    play({Items::Remote, Items::Batteries});
+    inventory().removeItem(Items::Batteries, true);
     lookAt(Items::Remote);
     tap(WINDOW_CENTER);
     wait(10.9f);

@@ -127,7 +127,7 @@ TEST_F(InventoryBarTest, OnlyThePhonesSlotShakesAndOnlyUntilTheReplyIsRead) {
 
 TEST_F(InventoryBarTest, EveryItemHasItsPictureInTheBarAndInItsWindow) {
     play();
-#define X(name, id, picture) Items::name,
+#define X(name, id, picture, stage) Items::name,
     const Items all[]{TRESSOLIN_ITEMS(X)};
 #undef X
     for (const Items item : all) {

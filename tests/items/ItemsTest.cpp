@@ -1,8 +1,8 @@
 #include "items/ItemsTest.h"
 
+#include "core/GameManager.h"
 #include "core/SceneManager.h"
 #include "items/BonusListLayer.h"
-#include "items/CutIns.h"
 #include "items/HintViewLayer.h"
 #include "scene/TutorialStep.h"
 
@@ -17,7 +17,14 @@ Ref<GameScene> playScene() {
     cast.inventoryBar = &ItemListLayer::create;
     cast.bonusCounter = &BonusListLayer::create;
     cast.hintWindow = &HintViewLayer::create;
-    cast.chapters = {{.sky = "sky_night.png", .room = [] { return make<ObjectLayer>(); }}};
+    // A chapter whose heater holds the kettle, as the evening's does.
+    cast.chapters = {
+        {.stage = StoryStage::Night,
+         .sky = "sky_night.png",
+         .rooms = {[] { return make<ObjectLayer>(); }},
+         .outOfView =
+             [](Items item) { return item == Items::EmptyKettle && GameManager::getInstance()->isKettleOnHeater; },
+         .airconCutIn = ItemsTest::airconCutIn}};
     return GameScene::create(cast);
 }
 
@@ -31,7 +38,7 @@ ItemsTest::ItemsTest() {
 ItemsTest::~ItemsTest() {
     EXPECT_EQ(errors, std::vector<std::string>{});
     TutorialStep::count = TutorialStep::NONE;
-    CutIns::nightAircon = {};
+    airconCutIn = {};
     ItemManager::setChordSource(nullptr);
 }
 

@@ -9,6 +9,10 @@
 
 /// The play scene over an empty room. No scene runs until play().
 class ItemsTest : public GameTest {
+public:
+    /// What the chapter's air conditioner cuts in to, in a play scene started after it is set.
+    static inline GameScene::LayerFactory airconCutIn;
+
 protected:
     static constexpr engine::Vec2 WINDOW_CENTER{320, 692};
 

@@ -16,11 +16,6 @@ namespace {
 using engine::Node;
 using Look = std::function<Finding()>;
 
-constexpr int FIRST_ITEM = 1001;
-constexpr int LAST_ITEM = 1210;
-constexpr int FIRST_CONDITION = 2001;
-constexpr int LAST_CONDITION = 2240;
-
 template <class Id>
 Id readId(Words& words, const std::string& what, std::optional<Id> (*byName)(std::string_view), int first, int last) {
     const auto word = words.next(what);

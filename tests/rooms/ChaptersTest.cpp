@@ -41,7 +41,7 @@ TEST_F(ChaptersTest, EachChapterShowsItsSkyItsRoomAndOnceItsOpening) {
         EXPECT_EQ(scene.children().front()->child<ImageView>("backGround").textureName(), chapter.sky);
         ASSERT_FALSE(scene.getObjectLayers().empty());
         const auto& bottom = *scene.getObjectLayers().front();
-        EXPECT_EQ(typeid(bottom), typeOf(chapter.room));
+        EXPECT_EQ(typeid(bottom), typeOf(chapter.rooms.front()));
         if (chapter.opening) {
             const auto& top = *scene.getObjectLayers().back();
             EXPECT_EQ(typeid(top), typeOf(chapter.opening->layer));

@@ -2,7 +2,6 @@
 
 #include "core/SceneManager.h"
 #include "rooms/views13_16/DoorKnob15.h"
-#include "rooms/views17_20/View17_20.h"
 #include "scene/GameScene.h"
 
 using namespace engine;
@@ -39,14 +38,15 @@ void Door15::tapDoor() {
     }
 }
 
-// The rooms take turns as one more layer over this one: the door and the corridor go, and the dining room comes.
+// The door and the corridor close, and the chapter's second room, the dining room, opens in place of the guest room.
 void Door15::walkThrough() {
     playEffect(Sounds::WALK);
     SceneManager::getInstance()->fade(
         [] {
             GameScene* scene = GameScene::current();
             scene->removeObjectLayer(2);
-            scene->after(ROOM_AFTER_POP, [] { GameScene::current()->changeRoom(&View17_20::create); });
+            scene->after(ROOM_AFTER_POP,
+                         [] { GameScene::current()->changeRoom(GameScene::current()->chapterRoom(1)); });
         },
         WALK_FADE);
 }

@@ -9,6 +9,10 @@ bool IhHeater15::showsKettle() {
     return GameManager::getInstance()->isKettleOnHeater || (used(Items::FilledKettle) && !got(Items::BoiledKettle));
 }
 
+bool IhHeater15::holdsOnHeater(Items item) {
+    return item == Items::EmptyKettle && GameManager::getInstance()->isKettleOnHeater;
+}
+
 void IhHeater15::build() {
     accepts(Items::FilledKettle, "touch", [this] { putOn(Items::FilledKettle); });
     accepts(Items::EmptyKettle, "touch", [this] { putOn(Items::EmptyKettle); });

@@ -10,6 +10,8 @@ public:
 
     /// Whether a kettle stands on the heater, empty or boiling.
     static bool showsKettle();
+    /// The empty kettle that stands here stays held, out of the bar's view.
+    static bool holdsOnHeater(Items item);
     void loadLayer() override;
 
 private:
