@@ -41,7 +41,7 @@ Moment moment() {
 
 int buttonAt(int second) {
     return second >= 1 && second <= static_cast<int>(BUTTONS.size()) ? BUTTONS.at(static_cast<std::size_t>(second - 1))
-                                                                      : 0;
+                                                                     : 0;
 }
 
 } // namespace
