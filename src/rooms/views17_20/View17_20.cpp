@@ -68,6 +68,7 @@ void View17_20::loadLayer() {
     showIf("left/suger", !coffeeDrunk);
     showIf("left/right", drinkServed);
     showIf("back/wine", used(Items::EveningCorkscrew));
+    showIf("back/glass", !used(Items::EveningCorkscrew));
     showIf("back/woman", used(Items::EveningRice));
     showIf("back/waiter_right", waiterCalled);
     showIf("back/lid", !used(Items::EveningBottleOpener));
