@@ -61,9 +61,11 @@ void View1_4::loadLayer() {
     showIf("right/panel", !done(Conditions::FireplaceOpened));
     showIf("right/art", done(Conditions::HexagonSolved));
     showIf("right/mended", used(Items::CupShards));
+    showIf("right/tea", used(Items::Teapot));
     showIf("right/lid", done(Conditions::AirCleanerOpened));
 
     showIf("back/oke1", !done(Conditions::HanoiSolved));
+    showIf("back/match", !got(Items::MatchBox));
     hide("back/oke2");
     showIf("back/onsen", done(Conditions::BathFilled));
     showIf("back/green", used(Items::BathBomb));
