@@ -75,6 +75,7 @@ void View1_4::loadLayer() {
     showIf("left/art", used(Items::Sponge));
     showIf("left/book", done(Conditions::BooksSorted));
     showIf("left/kettle", !got(Items::Kettle));
+    showIf("left/strap", !got(Items::Binoculars));
     showIf("left/lever", used(Items::Remote) && !got(Items::Lever));
     showIf("left/awa", used(Items::Spray) && !used(Items::Sponge));
 }
