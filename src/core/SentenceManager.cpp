@@ -62,6 +62,10 @@ std::string SentenceManager::getKey() const {
     }
 }
 
+bool SentenceManager::typesAtEnglishSpeed() const {
+    return getKey() == "English";
+}
+
 bool SentenceManager::haveFont() const {
     switch (engine::backend().language()) {
     case Language::Chinese:

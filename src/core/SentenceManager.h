@@ -41,6 +41,8 @@ public:
     std::string getSentence(Sentences type) const;
     /// The language's column in the sentence table, and its part of file names.
     std::string getKey() const;
+    /// Whether words are typed out at the quicker pace that the English text takes.
+    bool typesAtEnglishSpeed() const;
     bool haveFont() const;
     std::string getFontName() const;
     /// Asks the player to choose between simplified and traditional characters.
