@@ -50,6 +50,7 @@ void View1_4::loadLayer() {
     showIf("front/glass", used(Items::Glass));
     showIf("front/complate", used(Items::BottleOpener) && used(Items::Glass));
     showIf("front/bucket", done(Conditions::IceArrived));
+    showIf("front/melt", used(Items::Tongs));
     showIf("front/bonsai", !used(Items::Scissors));
     showIf("front/dirt", !used(Items::Wiper));
     showIf("front/man", !used(Items::Match));
