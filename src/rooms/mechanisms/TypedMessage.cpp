@@ -47,8 +47,8 @@ void TypedMessage::speak() {
 }
 
 void TypedMessage::showMessage() {
-    const bool english = SentenceManager::getInstance()->getKey() == "English";
-    text_.after(english ? 0.05f : 0.1f, [this] { typePiece(); });
+    const bool wide = SentenceManager::getInstance()->language().wideLetters;
+    text_.after(wide ? 0.1f : 0.05f, [this] { typePiece(); });
 }
 
 void TypedMessage::typePiece() {
