@@ -60,6 +60,10 @@ std::string SentenceManager::getKey() const {
     return row.choosesScript() ? engine::store().getString(LANGUAGE) : row.scripts.front().key;
 }
 
+bool SentenceManager::typesAtEnglishSpeed() const {
+    return !language().wideLetters;
+}
+
 bool SentenceManager::haveFont() const {
     const LanguageRow& row = LanguageRow::device();
     return !row.fontArchive ||

@@ -33,6 +33,8 @@ public:
     const LanguageRow& language() const;
     /// The language's column in the sentence table, and its part of file names.
     std::string getKey() const;
+    /// Whether words are typed out at the quicker pace that the English text takes.
+    bool typesAtEnglishSpeed() const;
     bool haveFont() const;
     std::string getFontName() const;
     /// Asks the player to choose between the device language's scripts.

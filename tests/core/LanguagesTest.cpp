@@ -1,5 +1,5 @@
-#include "core/CsvData.h"
 #include "core/Languages.h"
+#include "core/CsvData.h"
 #include "core/SentenceManager.h"
 #include "engine/Utf8.h"
 #include "engine/backend/CommonBackend.h"
@@ -119,9 +119,10 @@ TEST_F(Languages, EachRowHasAllThatItNames) {
         EXPECT_EQ(&LanguageRow::of(row.language), &row) << "one row for each language";
         ASSERT_FALSE(row.scripts.empty());
         EXPECT_LE(row.scripts.size(), 2U) << "the choice of scripts offers two";
-        const auto archive = row.fontArchive ? backend().openZip(engine::files().find(std::string("archives/") +
-                                                                                       row.fontArchive).value())
-                                             : nullptr;
+        const auto archive =
+            row.fontArchive
+                ? backend().openZip(engine::files().find(std::string("archives/") + row.fontArchive).value())
+                : nullptr;
         EXPECT_EQ(archive == nullptr, row.fontArchive == nullptr);
         for (const LanguageRow::Script& script : row.scripts) {
             const std::string key = script.key;

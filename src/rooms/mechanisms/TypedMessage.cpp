@@ -47,8 +47,7 @@ void TypedMessage::speak() {
 }
 
 void TypedMessage::showMessage() {
-    const bool wide = SentenceManager::getInstance()->language().wideLetters;
-    text_.after(wide ? 0.1f : 0.05f, [this] { typePiece(); });
+    text_.after(SentenceManager::getInstance()->typesAtEnglishSpeed() ? 0.05f : 0.1f, [this] { typePiece(); });
 }
 
 void TypedMessage::typePiece() {
