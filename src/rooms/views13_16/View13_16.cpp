@@ -89,6 +89,7 @@ void View13_16::loadLayer() {
     showIf("left/beans", CoffieMill15::holdsBeans());
     showIf("left/lever", used(Items::EveningLever));
     showIf("left/book", used(Items::BookStand));
+    showIf("left/sorted", done(Conditions::EveningBooksSorted));
     const bool ninjaFallen = used(Items::Shuriken);
     showIf("left/ninja_hole", !ninjaFallen);
     showIf("left/ninja", ninjaFallen);
