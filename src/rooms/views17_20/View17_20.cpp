@@ -78,6 +78,8 @@ void View17_20::loadLayer() {
     showIf("left/cooked", done(Conditions::EveningPotFilled));
     showIf("back/wine", used(Items::EveningCorkscrew));
     showIf("back/glass", !used(Items::EveningCorkscrew));
+    showIf("back/bell", used(Items::EveningCorkscrew) && !waiterCalled);
+    showIf("back/cloth", done(Conditions::WaiterArrived));
     showIf("back/woman", used(Items::EveningRice));
     showIf("back/waiter_right", waiterCalled);
     showIf("back/lid", !used(Items::EveningBottleOpener));
