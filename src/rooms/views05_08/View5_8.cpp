@@ -109,7 +109,7 @@ void View5_8::loadLayer() {
     showIf("back/straw", done(Conditions::SortingSolved) && !got(Items::Straw));
     showIf("back/ice", !used(Items::DiningTongs));
     showIf("back/man", used(Items::Ketchup));
-    showIf("back/empty", got(Items::Ketchup));
+    showIf("back/ketchup", !got(Items::Ketchup));
     showIf("back/suitman", !used(Items::Meat));
     showIf("back/shokunin", done(Conditions::ChefBellRung));
     showIf("back/right", used(Items::Meat));
