@@ -93,6 +93,8 @@ void View5_8::loadLayer() {
 
     showIf("left/man", used(Items::Chopsticks));
     showIf("left/nosign", !used(Items::Lipstick));
+    showIf("left/tent_left", !used(Items::Lipstick));
+    showIf("left/tent_right", used(Items::Lipstick));
     showIf("left/nabe", done(Conditions::HotPotFilled));
     showIf("left/nabe_open", used(Items::DiningMatch));
     showIf("left/waiter", !done(Conditions::BarBellRung));
