@@ -89,9 +89,12 @@ void View5_8::loadLayer() {
     showIf("right/left", done(Conditions::ChefBellRung));
     showIf("right/field/waiter", done(Conditions::BarBellRung));
     showIf("right/wine", done(Conditions::WineOpened));
+    showIf("right/cork", !done(Conditions::WineOpened));
 
     showIf("left/man", used(Items::Chopsticks));
     showIf("left/nosign", !used(Items::Lipstick));
+    showIf("left/tent_left", !used(Items::Lipstick));
+    showIf("left/tent_right", used(Items::Lipstick));
     showIf("left/nabe", done(Conditions::HotPotFilled));
     showIf("left/nabe_open", used(Items::DiningMatch));
     showIf("left/waiter", !done(Conditions::BarBellRung));
@@ -108,7 +111,7 @@ void View5_8::loadLayer() {
     showIf("back/straw", done(Conditions::SortingSolved) && !got(Items::Straw));
     showIf("back/ice", !used(Items::DiningTongs));
     showIf("back/man", used(Items::Ketchup));
-    showIf("back/empty", got(Items::Ketchup));
+    showIf("back/ketchup", !got(Items::Ketchup));
     showIf("back/suitman", !used(Items::Meat));
     showIf("back/shokunin", done(Conditions::ChefBellRung));
     showIf("back/right", used(Items::Meat));

@@ -9,4 +9,5 @@ void Art15::loadLayer() {
     showIf("lever", used(Items::EveningLever));
     showIf("beans", CoffieMill15::holdsBeans());
     showIf("book", used(Items::BookStand));
+    showIf("sorted", done(Conditions::EveningBooksSorted));
 }

@@ -19,6 +19,7 @@ void Minibar15::build() {
 
 void Minibar15::loadLayer() {
     showIf("book", used(Items::BookStand));
+    showIf("sorted", done(Conditions::EveningBooksSorted));
     showIf("lever", used(Items::EveningLever));
     showIf("beans", CoffieMill15::holdsBeans());
     opaqueIf("kettle", IhHeater15::showsKettle());

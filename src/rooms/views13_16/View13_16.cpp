@@ -89,7 +89,11 @@ void View13_16::loadLayer() {
     showIf("left/beans", CoffieMill15::holdsBeans());
     showIf("left/lever", used(Items::EveningLever));
     showIf("left/book", used(Items::BookStand));
-    showIf("left/paper_empty", !done(Conditions::EveningCallMade));
+    showIf("left/sorted", done(Conditions::EveningBooksSorted));
+    const bool ninjaFallen = used(Items::Shuriken);
+    showIf("left/ninja_hole", !ninjaFallen);
+    showIf("left/ninja", ninjaFallen);
+    showIf("left/remocon", ninjaFallen && !got(Items::EveningRemote));
 
     showIf("back/obj", !got(Items::Bonus10));
     showIf("back/meat", !got(Items::EveningMeat));
