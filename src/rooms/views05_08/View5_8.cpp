@@ -65,6 +65,7 @@ void View5_8::setupLeftObjects() {
 // with them.
 void View5_8::loadLayer() {
     showIf("front/police", !done(Conditions::PolicemanLeft));
+    showIf("front/cork", !done(Conditions::SakeOpened));
     showIf("front/suitman", used(Items::Meat));
     showIf("front/airtist", used(Items::Spatula));
     // The served chefs leave the grill counter, as in its close-up; the man with the bag leaves it there.
