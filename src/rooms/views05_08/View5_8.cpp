@@ -100,6 +100,8 @@ void View5_8::loadLayer() {
     showIf("left/nabe_open", used(Items::DiningMatch));
     showIf("left/waiter", !done(Conditions::BarBellRung));
     showIf("left/waiter_door", !used(Items::InkedPen));
+    // Once the bill is signed the door's waiter waits by the hot pot, as its table shows him.
+    showIf("left/waiter_table", used(Items::InkedPen));
     showIf("left/right", done(Conditions::BarBellRung));
     showIf("left/norice", used(Items::RiceScoop));
     showIf("left/opener", used(Items::RiceScoop) && !got(Items::DiningBottleOpener));
