@@ -2,6 +2,7 @@
 
 #include "core/Animator.h"
 #include "core/DataManager.h"
+#include "core/Languages.h"
 #include "core/MessageConstants.h"
 #include "core/ProgressManager.h"
 #include "core/SceneManager.h"
@@ -38,7 +39,7 @@ void tressolin_AppActivity_showAlert(const char* title) {
 }
 
 bool tressolin_AppActivity_isJapan() {
-    return engine::backend().language() == engine::Language::Japanese;
+    return LanguageRow::device().letteringArt;
 }
 
 void tressolin_AdManager_finishPersonalized() {

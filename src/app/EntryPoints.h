@@ -14,6 +14,7 @@ void tressolin_AppActivity_showFrameLayer();
 void tressolin_AppActivity_stopVideo();
 /// Opens a message box with this title.
 void tressolin_AppActivity_showAlert(const char* title);
+/// Whether the device's language is the one that the game was lettered in.
 bool tressolin_AppActivity_isJapan();
 /// The host's consent step has finished.
 void tressolin_AdManager_finishPersonalized();

@@ -1,4 +1,5 @@
 #include "app/DesktopHost.h"
+#include "core/Languages.h"
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -37,7 +38,7 @@ void describe(CLI::App& command, Options& options) {
     command
         .add_option("--language", options.language,
                     "The language of the texts, and with zh-Hans or zh-Hant the script (default: that of the locale)")
-        ->check(CLI::IsMember({"en", "ja", "ko", "zh", "zh-Hans", "zh-Hant"}));
+        ->check(CLI::IsMember(LanguageRow::codes()));
     command.add_flag("--tablet", options.tablet, "Use the tablet layout");
     command.add_option("--data-dir", options.dataFolder, "Where the game is saved (default: ~/.local/share/tressolin)")
         ->type_name("DIR");

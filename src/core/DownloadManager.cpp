@@ -2,7 +2,7 @@
 
 #include "core/Animator.h"
 #include "core/Common.h"
-#include "core/SentenceManager.h"
+#include "core/Languages.h"
 #include "core/TimeManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -10,10 +10,10 @@
 #include "host/Settings.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 using engine::Files;
 using Entry = engine::ZipReader::Entry;
@@ -23,7 +23,7 @@ struct DownloadManager::Archive {
     /// The entry that is written last, and whose presence in the writable folder says that the archive was unpacked.
     const char* marker;
     std::optional<engine::Language> onlyFor;
-    std::array<const char*, 2> fonts{};
+    std::vector<const char*> fonts;
     /// Besides its fonts, all that it may write: what lies in a folder of its own, and one more file.
     const char* folder = nullptr;
     const char* file = nullptr;
@@ -39,12 +39,25 @@ constexpr const char* STRIP_MARKER = "texture/Woodbag3 4.jpg";
 /// Beside the archive's name in the writable folder, while it is on its way.
 constexpr const char* ON_ITS_WAY = ".download";
 
-constexpr std::array<Archive, 4> ARCHIVES{{
-    {"font.zip", Fonts::SIMPLIFIED, engine::Language::Chinese, {Fonts::SIMPLIFIED, Fonts::TRADITIONAL}},
-    {"font_korean.zip", Fonts::KOREAN, engine::Language::Korean, {Fonts::KOREAN}},
-    {"Sound.zip", SOUND_MARKER, {}, {}, "Sound/"},
-    {"texture.zip", STRIP_MARKER, {}, {}, "texture/", Animator::ENDING_MOVIE},
-}};
+/// The languages' font archives, then those that every device needs.
+const std::vector<Archive>& archives() {
+    static const std::vector<Archive> all = [] {
+        std::vector<Archive> archives;
+        for (const LanguageRow& row : LanguageRow::all()) {
+            if (row.fontArchive) {
+                Archive fonts{row.fontArchive, row.scripts.front().font, row.language};
+                for (const LanguageRow::Script& script : row.scripts) {
+                    fonts.fonts.push_back(script.font);
+                }
+                archives.push_back(std::move(fonts));
+            }
+        }
+        archives.push_back({"Sound.zip", SOUND_MARKER, {}, {}, "Sound/"});
+        archives.push_back({"texture.zip", STRIP_MARKER, {}, {}, "texture/", Animator::ENDING_MOVIE});
+        return archives;
+    }();
+    return all;
+}
 
 std::string addressOf(const Archive& archive) {
     const std::string& server = host::settings().archives;
@@ -56,7 +69,7 @@ std::string addressOf(const Archive& archive) {
 }
 
 bool isMarker(const Entry& entry) {
-    return std::ranges::any_of(ARCHIVES, [&](const Archive& archive) { return entry.name == archive.marker; });
+    return std::ranges::any_of(archives(), [&](const Archive& archive) { return entry.name == archive.marker; });
 }
 
 bool leadsOutside(std::string_view entry) {
@@ -355,7 +368,7 @@ bool DownloadManager::hasStrips() {
 DownloadManager::DownloadManager() {
     // Before the threads need it.
     TimeManager::getInstance();
-    for (const Archive& archive : ARCHIVES) {
+    for (const Archive& archive : archives()) {
         if (!archive.onlyFor || archive.onlyFor == engine::backend().language()) {
             download(archive, addressOf(archive), fontsLoad(archive));
         }

@@ -6,7 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Widget.h"
 
-using engine::Language;
+#include <algorithm>
+
 using Ombrik::Common::replaceString;
 
 namespace {
@@ -28,7 +29,8 @@ void SentenceManager::setScriptChooser(void (*show)()) {
 }
 
 const char* SentenceManager::scriptOf(std::string_view tag) {
-    return tag == "zh-Hans" ? SIMPLIFIED : tag == "zh-Hant" ? TRADITIONAL : nullptr;
+    const LanguageRow::Script* script = LanguageRow::scriptOf(tag);
+    return script ? script->key : nullptr;
 }
 
 std::string SentenceManager::displayText(std::string_view cell) {
@@ -42,52 +44,45 @@ SentenceManager::~SentenceManager() = default;
 std::string SentenceManager::getSentence(Sentences type) const {
     const std::string key = getKey();
     const std::string cell = table_->getByID(Ombrik::Common::to_string(type))[key];
-    // The key is empty until a Chinese player has chosen a script.
+    // The key is empty until the player has chosen a script.
     if (cell.empty() && !key.empty()) {
         engine::logError("missing sentence %d in %s", static_cast<int>(type), key.c_str());
     }
     return displayText(cell);
 }
 
+const LanguageRow& SentenceManager::language() const {
+    return haveFont() ? LanguageRow::device() : LanguageRow::standIn();
+}
+
 std::string SentenceManager::getKey() const {
-    switch (haveFont() ? engine::backend().language() : Language::English) {
-    case Language::Japanese:
-        return "Japanese";
-    case Language::Korean:
-        return "Korean";
-    case Language::Chinese:
-        return engine::store().getString(LANGUAGE);
-    default:
-        return "English";
-    }
+    const LanguageRow& row = language();
+    return row.choosesScript() ? engine::store().getString(LANGUAGE) : row.scripts.front().key;
+}
+
+bool SentenceManager::typesAtEnglishSpeed() const {
+    return !language().wideLetters;
 }
 
 bool SentenceManager::haveFont() const {
-    switch (engine::backend().language()) {
-    case Language::Chinese:
-        return hasArrived(Fonts::SIMPLIFIED) && hasArrived(Fonts::TRADITIONAL);
-    case Language::Korean:
-        return hasArrived(Fonts::KOREAN);
-    default:
-        return true;
-    }
+    const LanguageRow& row = LanguageRow::device();
+    return !row.fontArchive ||
+           std::ranges::all_of(row.scripts, [](const LanguageRow::Script& script) { return hasArrived(script.font); });
 }
 
 std::string SentenceManager::getFontName() const {
-    if (engine::backend().language() == Language::Arabic) {
-        return Fonts::ARABIC;
-    }
+    const LanguageRow& row = language();
     const std::string key = getKey();
-    if (key == "Korean") {
-        return downloaded(Fonts::KOREAN);
+    for (const LanguageRow::Script& script : row.scripts) {
+        if (key == script.key) {
+            return row.fontArchive ? downloaded(script.font) : script.font;
+        }
     }
-    if (key == SIMPLIFIED) {
-        return downloaded(Fonts::SIMPLIFIED);
-    }
-    return key == TRADITIONAL ? downloaded(Fonts::TRADITIONAL) : Fonts::DEFAULT;
+    // No script has been chosen yet.
+    return Fonts::DEFAULT;
 }
 
-void SentenceManager::setupChineseLanguage() {
+void SentenceManager::chooseScript() {
     if (scriptChooser) {
         scriptChooser();
     }

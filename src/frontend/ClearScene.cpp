@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/CsvManager.h"
 #include "core/GameManager.h"
+#include "core/Languages.h"
 #include "core/Progress.h"
 #include "core/ProgressManager.h"
 #include "core/SceneManager.h"
@@ -35,8 +36,7 @@ void ClearScene::init() {
 }
 
 void ClearScene::createButtons() {
-    // The other languages keep the layout's English.
-    if (const Language language = backend().language(); language == Language::Chinese || language == Language::Korean) {
+    if (LanguageRow::device().letteredClear) {
         letter(sentence_, "clear");
     }
     background_.setVisible(foundAll_);

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
+#include "core/Languages.h"
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
@@ -24,9 +25,9 @@ void SplashScene::update(float /*seconds*/) {
 }
 
 void SplashScene::handOver() {
-    if (backend().language() == Language::Chinese && store().getString(SentenceManager::LANGUAGE).empty()) {
-        icon_.run({act::fadeOut(1), act::delay(0.5f),
-                   act::call([] { SentenceManager::getInstance()->setupChineseLanguage(); })});
+    if (LanguageRow::device().choosesScript() && store().getString(SentenceManager::LANGUAGE).empty()) {
+        icon_.run(
+            {act::fadeOut(1), act::delay(0.5f), act::call([] { SentenceManager::getInstance()->chooseScript(); })});
     } else {
         SceneManager::getInstance()->sceneWithFade(SceneType::Title);
     }

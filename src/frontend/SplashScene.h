@@ -2,7 +2,8 @@
 
 #include "frontend/FrontEndScene.h"
 
-/// Shows the crest, and leads to the title; on a Chinese device, the first time, by way of the choice of script.
+/// Shows the crest, and leads to the title; where the language has two scripts, the first time, by way of the choice
+/// of one.
 class SplashScene final : public FrontEndScene {
 public:
     SplashScene();

@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/Languages.h"
 #include "core/ObjectConstants.h"
 #include "core/Progress.h"
 #include "core/ProgressManager.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr float DESIGN_HEIGHT = 1385;
 constexpr float MOVIE_SECONDS = 30;
-
-bool hasMessengerAccount(Language language) {
-    return language == Language::Japanese || language == Language::Korean || language == Language::Chinese;
-}
 
 void fadeOutThen(Node& panel, Callback next) {
     panel.run({act::fadeOut(1), act::call([&panel] { panel.setVisible(false); }), act::call(std::move(next))});
@@ -75,7 +72,7 @@ void TitleScene::fadeImages() {
 void TitleScene::showLogo() {
     const bool invites = !DataManager::getInstance()->isShowLineAt();
     const auto invite = [this, invites] {
-        if (invites && hasMessengerAccount(backend().language())) {
+        if (invites && LanguageRow::device().invitesToFollow) {
             addChild(LineAt::create());
         }
     };

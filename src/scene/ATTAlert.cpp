@@ -3,10 +3,10 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/Languages.h"
 #include "core/SceneManager.h"
 #include "engine/Director.h"
 #include "host/NativeLauncher.h"
-#include "scene/Dialog.h"
 #include "scene/Timeline.h"
 
 using namespace engine;
@@ -21,8 +21,8 @@ Ref<ATTAlert> ATTAlert::create() {
 }
 
 void ATTAlert::init() {
-    if (!Dialog::isJapanese()) {
-        loadPictures(backend().language() == Language::Korean ? "ko" : "en");
+    if (const char* pictures = LanguageRow::device().consentPictures) {
+        loadPictures(pictures);
     }
     setWidgetEvent(button_, [this] { accept(); });
 

@@ -10,10 +10,6 @@ float Dialog::lift() {
     return NativeLauncher::isTablet() ? 0 : 124.5f;
 }
 
-bool Dialog::isJapanese() {
-    return backend().language() == Language::Japanese;
-}
-
 void Dialog::shrinkToFit(Text& text) {
     constexpr float SMALLEST = 16;
     while (text.fontSize() > SMALLEST && text.textSize().height > text.size().height) {

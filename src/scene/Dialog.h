@@ -10,8 +10,6 @@ inline constexpr engine::Opacity VEIL_OPACITY = 204;
 
 /// How far a dialog lies above its place in the layout: a tablet has less room overhead.
 float lift();
-/// Japanese has lettered pictures where the other languages have texts.
-bool isJapanese();
 
 /// Makes the font smaller until the lines fit the text's box.
 void shrinkToFit(engine::Text& text);

@@ -1,6 +1,7 @@
 #include "scene/FrameLayer.h"
 
 #include "core/Constants.h"
+#include "core/Languages.h"
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
 #include "core/SoundManager.h"
@@ -91,7 +92,7 @@ void FrameLayer::createButtons() {
     });
     Dialog::setLabel(*closeButton, Sentences::Close);
 
-    if (Dialog::isJapanese()) {
+    if (LanguageRow::device().letteringArt) {
         yesButton->loadTextures(TICK_BUTTON);
         noButton->loadTextures(CROSS_BUTTON);
     } else {
@@ -125,7 +126,7 @@ void FrameLayer::hiddenNoButton() {
 }
 
 void FrameLayer::setMessage(std::string_view message) {
-    if (Dialog::isJapanese() && showLettering(message)) {
+    if (LanguageRow::device().letteringArt && showLettering(message)) {
         return;
     }
     messageText_.setFont(SentenceManager::getInstance()->getFontName());

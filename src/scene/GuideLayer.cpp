@@ -1,6 +1,7 @@
 #include "scene/GuideLayer.h"
 
 #include "core/GameManager.h"
+#include "core/Languages.h"
 #include "scene/Dialog.h"
 #include "scene/MemoManager.h"
 #include "scene/Timeline.h"
@@ -23,7 +24,7 @@ void GuideLayer::init() {
     setSize(root_.size());
     run(act::easeInOut(act::fadeTo(1, Dialog::VEIL_OPACITY)));
     pages_.front()->run(act::easeInOut({act::delay(1), act::fadeIn(1)}));
-    if (!Dialog::isJapanese()) {
+    if (!LanguageRow::device().letteringArt) {
         localize();
     }
     setWidgetEvent(root_.child<Widget>("touch"), [this] { turnPage(); });

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/GameManager.h"
+#include "core/Languages.h"
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
 #include "engine/Utf8.h"
@@ -20,7 +21,7 @@ constexpr std::array<Color, 5> TAG_COLORS{{{255, 0, 0}, {0, 0, 255}, {255, 255, 
 
 } // namespace
 
-PageLayer::PageLayer(std::string_view text) : fontSize_(backend().language() == Language::Arabic ? 17 : 22) {
+PageLayer::PageLayer(std::string_view text) : fontSize_(LanguageRow::device().pageTextSize) {
     setSwallowTouches(false);
     groups_.emplace_back();
     int number = 0;

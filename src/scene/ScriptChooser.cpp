@@ -1,5 +1,6 @@
 #include "scene/ScriptChooser.h"
 
+#include "core/Languages.h"
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
 #include "engine/Director.h"
@@ -22,15 +23,18 @@ void choose(const char* script) {
 } // namespace
 
 void showScriptChooser() {
+    // Its two scripts, on the two buttons.
+    const LanguageRow::Script& first = LanguageRow::device().scripts.at(0);
+    const LanguageRow::Script& second = LanguageRow::device().scripts.at(1);
     const auto dialog = FrameLayer::createWithText(FrameLayer::FrameType::YesNo, "Select Language");
     FrameLayer& frame = SceneManager::getInstance()->currentLayer->addChild(dialog);
-    offer(*frame.yesButton, "簡体");
-    offer(*frame.noButton, "繁体");
+    offer(*frame.yesButton, first.choice);
+    offer(*frame.noButton, second.choice);
     // Only an answer leads on from here.
     frame.closeButton->setVisible(false);
-    frame.setTouchEvent([] { choose(SentenceManager::SIMPLIFIED); });
-    frame.setTouchEventNo([&frame] {
+    frame.setTouchEvent([&first] { choose(first.key); });
+    frame.setTouchEventNo([&frame, &second] {
         frame.close();
-        choose(SentenceManager::TRADITIONAL);
+        choose(second.key);
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-/// Asks the player of a Chinese device for simplified or traditional characters, then goes on to the title.
+/// Asks the player which of the device language's two scripts to read (simplified or traditional characters), then goes
+/// on to the title.
 void showScriptChooser();

@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
+#include "core/Languages.h"
 #include "core/SceneManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -24,9 +25,7 @@ constexpr int LONG_PICTURE = 1;
 constexpr int LAST_PICTURE = 5;
 
 float typingInterval() {
-    const Language language = backend().language();
-    const bool dense = language == Language::Japanese || language == Language::Korean || language == Language::Chinese;
-    return dense ? 0.1f : 0.05f;
+    return LanguageRow::device().wideLetters ? 0.1f : 0.05f;
 }
 
 Narrated* opening() {

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
+#include "core/Languages.h"
 #include "core/SoundManager.h"
 #include "engine/Log.h"
 #include "host/NativeLauncher.h"
@@ -51,8 +52,8 @@ void SettingLayer::setupButton(Widget& widget, Sentences label) {
     const bool on = getFlg(widget.name());
     widget.child("on").setVisible(on);
     widget.child("button").setPosition(knobPosition(on));
-    widget.child("image").setVisible(Dialog::isJapanese());
-    widget.child("label").setVisible(!Dialog::isJapanese());
+    widget.child("image").setVisible(LanguageRow::device().letteringArt);
+    widget.child("label").setVisible(!LanguageRow::device().letteringArt);
     Dialog::setLabel(widget, label);
     setWidgetEvent(widget, [&widget] { toggle(widget); });
 }

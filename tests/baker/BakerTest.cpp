@@ -150,6 +150,7 @@ TEST_F(BakerTest, ReportsEveryBrokenSourceAndBakesTheRest) {
         {"screens/Include.svg", closeUp(R"(<g data-name="a" data-include="Attic"/>)"), "Attic"},
         {"screens/Turn.svg", closeUp(R"(<g data-name="a" data-tablet="turn 90"/>)"), "data-tablet"},
         {"screens/Move.svg", closeUp(R"(<g data-name="a" data-phone="move 10"/>)"), "data-phone"},
+        {"screens/Strips.svg", closeUp(R"(<g data-name="a" data-strips-as="B"/>)"), "data-strips-as"},
         {"screens/twice/Good.svg", closeUp(""), "screens/Good.svg"},
         {"props/twice.svg", R"(<svg><g id="tile"/></svg>)", "props/props.svg"},
         {"sheets/Sheet.txt", "Nowhere", "Nowhere"}};
@@ -200,6 +201,19 @@ TEST_F(BakerTest, MarkersAreHiddenValuesThatTheirOwnersStartBetween) {
         ASSERT_EQ(errors.size(), 1U) << body;
         EXPECT_NE(errors[0].find(cause), std::string::npos) << errors[0];
     }
+}
+
+TEST_F(BakerTest, FilesAScreensStripsUnderTheNameItGives) {
+    write("screens/Cabinet.svg", R"(<svg viewBox="0 0 640 1024"><g data-name="front" data-strips-as="CabinetDoor">)"
+                                 R"(<rect width="640" height="1024" fill="#ccc"/></g></svg>)");
+    write("screens/Shelf.svg", closeUp(""));
+    ASSERT_EQ(run(), 2);
+    EXPECT_TRUE(made("res/ObjectLayers/Cabinet.csb"));
+    const std::string archive = baked("archives/texture.zip");
+    for (const char* strip : {"CabinetDoor 3.jpg", "CabinetDoor 4.jpg", "Shelf 3.jpg", "Shelf 4.jpg"}) {
+        EXPECT_NE(archive.find(std::string("texture/") + strip), std::string::npos) << strip;
+    }
+    EXPECT_EQ(archive.find("texture/Cabinet 3.jpg"), std::string::npos);
 }
 
 TEST_F(BakerTest, BakesOnlyWhatChanged) {

@@ -1,9 +1,12 @@
+#include "core/Languages.h"
 #include "core/CsvData.h"
 #include "core/SentenceManager.h"
 #include "engine/Utf8.h"
+#include "engine/backend/CommonBackend.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
+#include <set>
 
 using engine::Language;
 
@@ -105,6 +108,62 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EveryLanguage,
                                          Device{"Korean", Language::Korean, Fonts::KOREAN, "닫기"},
                                          Device{"Simplified", Language::Chinese, Fonts::SIMPLIFIED, "关闭"},
                                          Device{"Traditional", Language::Chinese, Fonts::TRADITIONAL, "關閉"}));
+
+// A new row names a column, a hint table, pictures and fonts: each has to be there, and its codes have to reach it.
+TEST_F(Languages, EachRowHasAllThatItNames) {
+    const CsvData texts("", shippedFile("Sentence.csv"));
+    const auto has = [](const std::string& name) { return engine::files().find(name).has_value(); };
+    std::set<std::string> codes;
+    for (const LanguageRow& row : LanguageRow::all()) {
+        SCOPED_TRACE(static_cast<int>(row.language));
+        EXPECT_EQ(&LanguageRow::of(row.language), &row) << "one row for each language";
+        ASSERT_FALSE(row.scripts.empty());
+        EXPECT_LE(row.scripts.size(), 2U) << "the choice of scripts offers two";
+        const auto archive =
+            row.fontArchive
+                ? backend().openZip(engine::files().find(std::string("archives/") + row.fontArchive).value())
+                : nullptr;
+        EXPECT_EQ(archive == nullptr, row.fontArchive == nullptr);
+        for (const LanguageRow::Script& script : row.scripts) {
+            const std::string key = script.key;
+            SCOPED_TRACE(key);
+            EXPECT_GE(texts.checkColumnNumber(key), 0);
+            EXPECT_TRUE(has("Hint_" + key + ".csv"));
+            for (const char* prefix : {"title", "text_title_start_", "text_title_select1_", "text_title_select2_",
+                                       "texi_title_restart_", "text_yes_", "text_no_"}) {
+                EXPECT_TRUE(has(prefix + key + ".png")) << prefix;
+            }
+            EXPECT_TRUE(!row.invitesToFollow || has("follow" + key + ".png"));
+            EXPECT_TRUE(!row.letteredClear || has("clear" + key + ".png"));
+            if (archive) {
+                const auto entries = archive->entries();
+                EXPECT_TRUE(std::ranges::any_of(entries, [&](const auto& entry) { return entry.name == script.font; }))
+                    << row.fontArchive << " lacks " << script.font;
+            } else {
+                EXPECT_TRUE(has(script.font)) << script.font;
+            }
+            EXPECT_EQ(row.choosesScript(), script.tag && script.choice);
+            if (script.tag) {
+                EXPECT_EQ(engine::languageOf(script.tag), row.language) << script.tag;
+                EXPECT_STREQ(SentenceManager::scriptOf(script.tag), script.key);
+                codes.insert(script.tag);
+            }
+        }
+        if (row.consentPictures) {
+            for (const char* suffix : {".png", "_button.png", "_str1.png", "_str2.png"}) {
+                EXPECT_TRUE(has(std::string("att_tressolin_") + row.consentPictures + suffix)) << suffix;
+            }
+        }
+        if (row.code) {
+            EXPECT_EQ(engine::languageOf(row.code), row.language) << "the backend knows " << row.code;
+            codes.insert(row.code);
+        }
+    }
+    const auto offered = LanguageRow::codes();
+    EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()), codes);
+    EXPECT_EQ(offered.size(), codes.size());
+    EXPECT_EQ(LanguageRow::standIn().scripts.front().key, std::string("English"));
+}
 
 TEST_F(Languages, EnglishStandsInUntilTheFontsHaveArrived) {
     restart(Language::Korean);

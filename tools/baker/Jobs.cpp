@@ -23,8 +23,9 @@ void bakeScreen(const Artwork& screen, const fs::path& folder) {
     }
     if (layout.hasStrips) {
         const fs::path strips = folder / packedIn("texture.zip") / "texture";
-        writeFile(strips / (screen.name + " 3.jpg"), stripPicture(layout, Edge::Top).jpeg());
-        writeFile(strips / (screen.name + " 4.jpg"), stripPicture(layout, Edge::Bottom).jpeg());
+        const std::string& name = layout.stripsName.empty() ? screen.name : layout.stripsName;
+        writeFile(strips / (name + " 3.jpg"), stripPicture(layout, Edge::Top).jpeg());
+        writeFile(strips / (name + " 4.jpg"), stripPicture(layout, Edge::Bottom).jpeg());
     }
 }
 

@@ -210,6 +210,12 @@ private:
             }
             layout_.hasStrips |= isFront && strips != "none";
         }
+        if (const auto name = element.attribute("data-strips-as")) {
+            if (!isFront || !layout_.hasStrips) {
+                throw Error("data-strips-as belongs on a \"front\" with strips");
+            }
+            layout_.stripsName = name.value();
+        }
         checkMarkers(node);
         return node;
     }

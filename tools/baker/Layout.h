@@ -68,6 +68,8 @@ struct Layout {
     bool isView = false;
     // Whether it has a "front" with filler strips.
     bool hasStrips = false;
+    // The name that its strips are filed under, where the game looks them up by another than the screen's.
+    std::string stripsName;
 };
 
 // Cuts a screen into its nodes and their pictures.

@@ -119,9 +119,9 @@ Variant readVariant(Element element, const char* name) {
 
 void checkAttributeNames(Element element) {
     static const std::set<std::string_view> ofNodes{
-        "name",    "kind",    "is",    "box",    "anchor",  "pivot",   "x",       "y",        "scale", "rotation",
-        "opacity", "tint",    "tag",   "z",      "picture", "slice",   "pressed", "disabled", "text",  "font-size",
-        "color",   "outline", "align", "valign", "effect",  "include", "strips",  "phone",    "tablet"};
+        "name",    "kind",    "is",    "box",    "anchor",  "pivot",   "x",       "y",         "scale", "rotation",
+        "opacity", "tint",    "tag",   "z",      "picture", "slice",   "pressed", "disabled",  "text",  "font-size",
+        "color",   "outline", "align", "valign", "effect",  "include", "strips",  "strips-as", "phone", "tablet"};
     for (const auto attribute : element.attributes()) {
         const std::string name = attribute.name();
         if (!name.starts_with("data-") || name == "data-light" || name == "data-file") {

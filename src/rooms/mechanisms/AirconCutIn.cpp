@@ -12,7 +12,8 @@ void AirconCutIn::loadLayer() {
 
 void AirconCutIn::blow() {
     animate("open", act::fadeIn(1));
-    animate("action", {act::delay(2), act::moveBy(1, {0, -300})});
+    const Vec2 landed{node("action").x(), node<Node>("action.landed").y()};
+    animate("action", {act::delay(2), act::moveTo(1, landed)});
     animate("action", {act::delay(2), act::fadeIn(0.2f), act::call([this] { close(); })});
 }
 

@@ -2,7 +2,8 @@
 
 #include "scene/CloseUp.h"
 
-/// What a remote control cuts in to: the flap "open" opens, "action" drops out of it, and the close-up leaves.
+/// What a remote control cuts in to: the flap "open" opens, "action" drops out of it to its marker "action.landed",
+/// and the close-up leaves.
 /// The remote holds the input meanwhile.
 class AirconCutIn : public CloseUp {
 public:

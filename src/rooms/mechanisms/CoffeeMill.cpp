@@ -20,7 +20,7 @@ void CoffeeMill::build() {
 void CoffeeMill::loadLayer() {
     opaqueIf("lever", used(handle_));
     if (filling_) {
-        opaqueIf("powder", used(*filling_));
+        opaqueIf("powder", used(*filling_) && (ground_ == Items::None || !got(ground_)));
     }
 }
 

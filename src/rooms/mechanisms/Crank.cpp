@@ -2,6 +2,9 @@
 
 #include "core/Common.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -11,6 +14,7 @@ constexpr float GRIP_TOLERANCE = 20;
 constexpr float LARGEST_STEP = 20;
 constexpr float LAG = 0.06f;
 constexpr float SOUND_LENGTH = 1.3f;
+constexpr float FILLING_TIME = 1;
 } // namespace
 
 void Crank::build() {
@@ -18,6 +22,9 @@ void Crank::build() {
     outY_ = node<Node>(drawer_ + ".out").y();
     offers(item_, "open/item");
     touchableIf("open/item", false);
+    if (filling_) {
+        accepts(*filling_, "touch", [this] { fill(); });
+    }
     node("lever").onTouch([this](TouchPhase phase, const Touch& touch) {
         finger_ = touch.location;
         if (phase == TouchPhase::Began) {
@@ -28,7 +35,22 @@ void Crank::build() {
     });
 }
 
+void Crank::loadLayer() {
+    if (!filling_) {
+        return;
+    }
+    const bool filled = used(*filling_);
+    showIf("touch", !filled);
+    showIf("open/item", filled && !got(item_));
+    opaqueIf("powder", filled && !got(item_));
+}
+
+// The hopper reaches under the lever: a finger that brings the filling there fills the mill and turns nothing.
 void Crank::grab() {
+    if (canMix()) {
+        mix();
+        return;
+    }
     onGrab();
     playEffect(Sounds::COFFIE_MILL);
     justGrabbed_ = true;
@@ -76,8 +98,27 @@ void Crank::turn(float angle, float step) {
     Widget& drawer = node(drawer_);
     lever.setRotation(angle);
     drawer.setY(drawer.y() - step >= shutY_ ? shutY_ : drawer.y() - 0.2f * step);
+    if (filling_) {
+        showFillingLeft();
+    }
     if (drawer.y() <= outY_) {
         lever.setTag(0);
         touchableIf("open/item", true);
     }
+}
+
+void Crank::showFillingLeft() {
+    const float left = std::clamp((node(drawer_).y() - outY_) / (shutY_ - outY_), 0.0f, 1.0f);
+    node("powder").setOpacity(static_cast<Opacity>(std::lround(255 * left)));
+}
+
+// Poured in, the filling waits at the top with the drawer shut, whatever the lever did before.
+void Crank::fill() {
+    consume(*filling_);
+    node("lever").setTag(1);
+    node(drawer_).setY(shutY_);
+    hide("touch");
+    reveal("open/item");
+    touchableIf("open/item", false);
+    play(Block::CutScene, {{node<Node>("powder"), act::fadeIn(FILLING_TIME)}});
 }

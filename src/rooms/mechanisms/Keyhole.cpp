@@ -1,5 +1,7 @@
 #include "rooms/mechanisms/Keyhole.h"
 
+using namespace engine;
+
 void Keyhole::build() {
     accepts(key_, "touch", [this] {
         consume(key_);
@@ -7,11 +9,14 @@ void Keyhole::build() {
     });
 }
 
+// The close-up leaves as the turned key fades out.
 void Keyhole::turnKey() {
-    play(Block::CutScene, {{node<engine::Node>("1"), glimpse()},
-                           {node<engine::Node>("2"), {engine::act::delay(2), glimpse()}},
+    const Action turned{act::delay(2), glimpse()};
+    const float shown = static_cast<float>(toSeconds(turned.timeline().duration));
+    play(Block::CutScene, {{node<Node>("1"), glimpse()},
+                           {node<Node>("2"), turned},
                            {2.5f, Sounds::DOOR_OPEN_LIGHT, 0.5f},
-                           Step::leave(5),
+                           Step::leave(shown),
                            // The game's rule: a second in the room below before input returns.
-                           Step::hold(5, 1)});
+                           Step::hold(shown, 1)});
 }

@@ -39,6 +39,5 @@ void LockPanel::onAnswered() {
 
 void LockPanel::close() {
     complete(conditionType);
-    // The game's rule: 2 s without input, the second of them in the room below.
-    play(Block::OwnCutScene, {{0, openSound()}, Step::leave(1), Step::hold(0, 2)});
+    play(Block::OwnCutScene, {{0, openSound()}, Step::leave(1), Step::hold(0, openingTime())});
 }

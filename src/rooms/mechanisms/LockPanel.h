@@ -20,6 +20,8 @@ protected:
     virtual void close();
     /// Heard as the lock opens.
     virtual const char* openSound() const { return Sounds::DOOR_OPEN_LIGHT; }
+    /// How long input waits once the lock opens: the panel leaves after a second, and the rest passes below.
+    virtual float openingTime() const { return 2; }
 
     /// Restarts the wait. False once the lock is open, when input changes nothing.
     bool acceptInput();

@@ -93,5 +93,5 @@ void PotLookdown::action() {
     end.add({node<Node>("nabe"), act::fadeOut(1)});
     reveal("center");
     complete(filled_);
-    play(Block::CutScene, end);
+    play(whileFilling_, end);
 }

@@ -20,7 +20,9 @@ public:
     void loadLayer() override;
 
 protected:
-    explicit PotLookdown(Conditions filled) : filled_(filled) {}
+    /// `whileFilling` is what the pot's last second keeps away, as its contents settle.
+    explicit PotLookdown(Conditions filled, Block whileFilling = Block::CutScene)
+        : filled_(filled), whileFilling_(whileFilling) {}
 
     void build() override;
     /// Whether what lies in the pot is still there to be found.
@@ -39,6 +41,7 @@ private:
     engine::Node& section(int number) const { return node<engine::Node>(numbered("nabe_", number)); }
 
     Conditions filled_;
+    Block whileFilling_;
     // Dragging pieces must not turn the wall or close the pot.
     SwipeHold swipeHold_;
     engine::Vec2 startPosition_;

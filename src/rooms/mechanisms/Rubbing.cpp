@@ -11,11 +11,9 @@ namespace {
 constexpr float DONE = 120;
 constexpr float INK_RADIUS = 3;
 constexpr Color INK{0, 0, 0};
-/// The box that the pen can draw in, in the space of "base".
-constexpr Rect BOX{20, 565, 600, 385};
 
-Vec2 clampToBox(Vec2 point) {
-    return {std::clamp(point.x, BOX.x, BOX.right()), std::clamp(point.y, BOX.y, BOX.top())};
+Vec2 clampTo(const Rect& box, Vec2 point) {
+    return {std::clamp(point.x, box.x, box.right()), std::clamp(point.y, box.y, box.top())};
 }
 
 } // namespace
@@ -23,6 +21,7 @@ Vec2 clampToBox(Vec2 point) {
 void Rubbing::init() {
     CloseUp::init();
     pen_.emplace(penItem_, node<Node>("action"), root(), grip_);
+    box_ = node<Node>("base/paper").boundingBox();
     ink_ = &node<Node>("base").addChild(make<DrawNode>());
     ink_->setLocalZ(20);
     scheduleUpdate();
@@ -67,12 +66,12 @@ void Rubbing::touchMoved(Vec2 point) {
     pen_->touch(root().toWorld().inverse().apply(point));
     dragging_ = true;
     const Vec2 at = onPaper(point);
-    if (last_ && at != start_ && BOX.surrounds(at) && penDown()) {
+    if (last_ && at != start_ && box_.surrounds(at) && penDown()) {
         ink_->drawSegment(*last_, at, INK_RADIUS, INK);
         ++progress_;
     }
     // A stroke that comes back into the box starts from its edge.
-    last_ = clampToBox(at);
+    last_ = clampTo(box_, at);
     if (logsTrace_) {
         engine::log("x = %f, y = %f", at.x, at.y);
     }
@@ -85,7 +84,7 @@ void Rubbing::touchEnded(Vec2 point) {
         return;
     }
     const Vec2 at = onPaper(point);
-    if (BOX.surrounds(at) && penDown()) {
+    if (box_.surrounds(at) && penDown()) {
         ink_->drawDot(at, INK_RADIUS, INK);
     }
     last_.reset();

@@ -5,7 +5,7 @@
 #include "scene/CloseUp.h"
 #include "scene/SwipeHold.h"
 
-/// A paper that is rubbed with a held pen over its box, in "base", until it is done: one for each stroke, and the
+/// A paper that is rubbed with a held pen over the box of "base/paper", until it is done: one for each stroke, and the
 /// seconds of pen on paper. The pen's picture is "action". Strokes start afresh at each visit.
 class Rubbing : public CloseUp {
 public:
@@ -35,6 +35,8 @@ private:
     Items penItem_;
     engine::Vec2 grip_;
     std::optional<HeldItem> pen_;
+    /// Where the pen draws, in the space of "base".
+    engine::Rect box_;
     engine::DrawNode* ink_ = nullptr;
     /// The finger's previous point inside the box, in the space of "base".
     std::optional<engine::Vec2> last_;

@@ -14,6 +14,10 @@ void SequenceLock::build() {
 namespace {
 constexpr float PRESS_TIME = 0.05f;
 constexpr float PRESSED_SCALE = 0.9f;
+/// As the clock's panel shakes, but only twice: a knock, not a success.
+constexpr float RATTLE = 5;
+constexpr float RATTLE_TIME = 0.1f;
+constexpr int RATTLES = 2;
 } // namespace
 
 // A finger that slides off the button has still pressed it. A touch that began and ended in one step has not been
@@ -47,11 +51,26 @@ void SequenceLock::setupButton(Widget& button, int number) {
 }
 
 void SequenceLock::count(int number) {
+    if (knocksUntilReady_ && !prerequisite() && !done(conditionType)) {
+        rattle();
+        return;
+    }
     if (acceptInput()) {
         onPressed(number);
         recentPresses.erase(recentPresses.begin());
         recentPresses.push_back(number);
     }
+}
+
+// One knock at a time: presses during a rattle are not heard again.
+void SequenceLock::rattle() {
+    Node& panel = front();
+    if (panel.hasActions()) {
+        return;
+    }
+    playEffect(Sounds::KNOCK);
+    panel.run(act::repeat(
+        act::sequence({act::moveBy(RATTLE_TIME, {-RATTLE, 0}), act::moveBy(RATTLE_TIME, {RATTLE, 0})}), RATTLES));
 }
 
 void SequenceLock::onPressed(int /*number*/) {

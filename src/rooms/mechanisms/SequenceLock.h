@@ -16,6 +16,9 @@ protected:
     /// Buttons that are plain tap spots: they do not give under the finger, a press counts only where the finger
     /// leaves the button, and not while the touch lock holds.
     void usePlainTaps() { plainTaps_ = true; }
+    /// Until its prerequisite, a press knocks and rattles the panel and counts for nothing, so that the lock is seen
+    /// to wait for something rather than to be wrong.
+    void knocksUntilReady() { knocksUntilReady_ = true; }
     void build() override;
     bool isAnswerSet() const override { return std::ranges::equal(recentPresses, answer_); }
 
@@ -27,9 +30,11 @@ protected:
 
 private:
     void count(int number);
+    void rattle();
 
     std::span<const int> answer_;
     int buttonCount_;
     std::string prefix_;
     bool plainTaps_ = false;
+    bool knocksUntilReady_ = false;
 };

@@ -47,8 +47,7 @@ void TypedMessage::speak() {
 }
 
 void TypedMessage::showMessage() {
-    const bool english = SentenceManager::getInstance()->getKey() == "English";
-    text_.after(english ? 0.05f : 0.1f, [this] { typePiece(); });
+    text_.after(SentenceManager::getInstance()->typesAtEnglishSpeed() ? 0.05f : 0.1f, [this] { typePiece(); });
 }
 
 void TypedMessage::typePiece() {

@@ -16,6 +16,8 @@ void Table1::loadLayer() {
     opaqueIf("bucket", done(Conditions::IceArrived));
     opaqueIf("ice", done(Conditions::IceArrived) && !used(Items::Tongs));
     showIf("bucket_touch", done(Conditions::IceArrived));
+    showIf("melt", used(Items::Tongs));
+    showIf("match", used(Items::Tongs) && !got(Items::MatchStick));
     showIf("cola", used(Items::BottleOpener) && used(Items::Glass));
     showIf("glass", used(Items::Glass));
     showIf("open", used(Items::BottleOpener));

@@ -50,6 +50,7 @@ void View1_4::loadLayer() {
     showIf("front/glass", used(Items::Glass));
     showIf("front/complate", used(Items::BottleOpener) && used(Items::Glass));
     showIf("front/bucket", done(Conditions::IceArrived));
+    showIf("front/melt", used(Items::Tongs));
     showIf("front/bonsai", !used(Items::Scissors));
     showIf("front/dirt", !used(Items::Wiper));
     showIf("front/man", !used(Items::Match));
@@ -61,9 +62,11 @@ void View1_4::loadLayer() {
     showIf("right/panel", !done(Conditions::FireplaceOpened));
     showIf("right/art", done(Conditions::HexagonSolved));
     showIf("right/mended", used(Items::CupShards));
+    showIf("right/tea", used(Items::Teapot));
     showIf("right/lid", done(Conditions::AirCleanerOpened));
 
     showIf("back/oke1", !done(Conditions::HanoiSolved));
+    showIf("back/match", !got(Items::MatchBox));
     hide("back/oke2");
     showIf("back/onsen", done(Conditions::BathFilled));
     showIf("back/green", used(Items::BathBomb));
@@ -73,6 +76,7 @@ void View1_4::loadLayer() {
     showIf("left/art", used(Items::Sponge));
     showIf("left/book", done(Conditions::BooksSorted));
     showIf("left/kettle", !got(Items::Kettle));
+    showIf("left/strap", !got(Items::Binoculars));
     showIf("left/lever", used(Items::Remote) && !got(Items::Lever));
     showIf("left/awa", used(Items::Spray) && !used(Items::Sponge));
 }

@@ -8,6 +8,8 @@ public:
     static constexpr auto LAYER_NAME = "FireplaceWhite10.csb";
 
     void loadLayer() override;
+    /// Its strips are filed with a capital P, as its layout says.
+    void fitStrips() override { adjusumentBarSize("FirePlaceWhite10"); }
 
 private:
     void build() override;

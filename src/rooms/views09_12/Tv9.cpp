@@ -34,6 +34,7 @@ void Tv9::loadLayer() {
     Widget& display = node("display");
     display.setScale(display.scale(), switchedOn ? 1 : 0);
     showIf("touch", !inserted);
+    showIf("dvd_lit", inserted);
     for (int number = 1; number <= PICTURE_COUNT; ++number) {
         showIf(numbered("touch_", number), inserted);
     }

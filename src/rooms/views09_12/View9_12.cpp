@@ -63,6 +63,7 @@ void View9_12::loadLayer() {
     hide("front/concent_fan");
     showIf("front/lever", used(Items::ToneArm));
     showIf("front/display", done(Conditions::MorningDvdPlayed));
+    showIf("front/dvd_lit", used(Items::Dvd));
 
     showIf("right/hanger", !got(Items::Hanger));
     showIf("right/ladder", !used(Items::MorningMatch));

@@ -15,6 +15,8 @@ void BookshelfView15::build() {
 
 void BookshelfView15::loadLayer() {
     opaqueIf("book", !used(Items::BookStand));
+    // The close-up deals the books anew at each visit until they are sorted; from then on every view has its order.
+    showIf("sorted", done(Conditions::EveningBooksSorted));
 }
 
 void BookshelfView15::standUp() {

@@ -8,5 +8,8 @@ class CoffieMill15 final : public Screen<CoffieMill15, CoffeeMill> {
 public:
     static constexpr auto LAYER_NAME = "CoffieMill15.csb";
 
-    CoffieMill15() : Screen(Items::EveningLever, &push<CoffieMillLever15>, Items::CoffeeBeans) {}
+    CoffieMill15() : Screen(Items::EveningLever, &push<CoffieMillLever15>, Items::CoffeeBeans, Items::GroundCoffee) {}
+
+    /// Every picture of the mill's hopper shows the beans from their pouring until their coffee is taken.
+    static bool holdsBeans() { return used(Items::CoffeeBeans) && !got(Items::GroundCoffee); }
 };

@@ -13,4 +13,6 @@ public:
 
 private:
     void onPressed(int number) override;
+    /// The press order keeps input away a second longer than the other locks, while the tray gets ready.
+    float openingTime() const override { return 3; }
 };

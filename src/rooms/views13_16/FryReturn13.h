@@ -1,14 +1,14 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/views13_16/CartoonScreen.h"
 
-/// The fry-return standing in its crock on the board, dark until the DVD lights the television.
-class FryReturn13 final : public Screen<FryReturn13, CloseUp> {
+/// The fry-return standing in its crock on the board, before the television.
+class FryReturn13 final : public Screen<FryReturn13, CartoonScreen> {
 public:
     static constexpr auto LAYER_NAME = "FryReturn13.csb";
 
     void loadLayer() override {
-        showIf("black", !used(Items::EveningDvd));
+        CartoonScreen::loadLayer();
         showIf("whole", !used(Items::EveningHammer));
         showIf("broken", used(Items::EveningHammer));
     }

@@ -26,6 +26,7 @@ void IhHeater15::build() {
 void IhHeater15::loadLayer() {
     opaqueIf("kettle", showsKettle());
     showIf("book", used(Items::BookStand));
+    showIf("sorted", done(Conditions::EveningBooksSorted));
     if (used(Items::FilledKettle) && !got(Items::BoiledKettle)) {
         particles("steam").resetSystem();
     } else {

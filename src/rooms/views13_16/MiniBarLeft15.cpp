@@ -10,5 +10,5 @@ void MiniBarLeft15::build() {
 void MiniBarLeft15::loadLayer() {
     Container::loadLayer();
     showIf("lever", used(Items::EveningLever));
-    showIf("beans", used(Items::CoffeeBeans));
+    showIf("beans", CoffieMill15::holdsBeans());
 }

@@ -8,6 +8,8 @@ public:
     static constexpr auto LAYER_NAME = "MiniBarRight15.csb";
 
     void loadLayer() override;
+    /// Its strips go by the name of the mini-bar hub, with a small b, as its layout says.
+    void fitStrips() override { adjusumentBarSize("MinibarRight15"); }
 
 private:
     void build() override;

@@ -19,7 +19,8 @@ void Minibar15::build() {
 
 void Minibar15::loadLayer() {
     showIf("book", used(Items::BookStand));
+    showIf("sorted", done(Conditions::EveningBooksSorted));
     showIf("lever", used(Items::EveningLever));
-    showIf("beans", used(Items::CoffeeBeans));
+    showIf("beans", CoffieMill15::holdsBeans());
     opaqueIf("kettle", IhHeater15::showsKettle());
 }

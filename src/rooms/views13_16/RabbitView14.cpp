@@ -6,8 +6,6 @@
 using namespace engine;
 
 namespace {
-// The layout's resting scale, to which the zoom returns.
-constexpr float RESTING_SCALE = 1.1094f;
 constexpr float ZOOM = 2;
 constexpr Opacity FED_FACE = 204;
 } // namespace
@@ -30,14 +28,15 @@ void RabbitView14::feed() {
     play(Block::CutScene, {{1.5f, node<Node>("face"), act::fadeIn(1)},
                            {1.5f, [this] { front().setScale(ZOOM); }},
                            {node<Node>("carrot"), act::fadeIn(1)},
+                           // The zoom returns to the scale that the layout rests at.
                            {3,
-                            [this] {
+                            [this, resting = front().scale()] {
                                 const CsvManager::Batch oneSave;
                                 consume(Items::Carrot);
                                 if (GameScene* scene = GameScene::current()) {
                                     scene->getBonusListLayer().addGinger(Items::Bonus9);
                                 }
-                                front().setScale(RESTING_SCALE);
+                                front().setScale(resting);
                             }},
                            // The game's rule: the carrot takes 3.5 s.
                            Step::hold(0, 3.5f)});

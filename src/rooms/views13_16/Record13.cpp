@@ -9,7 +9,7 @@ constexpr float ENGLISH_PIECE_TIME = 0.15f;
 constexpr float PIECE_TIME = 0.2f;
 
 float pieceTime() {
-    return SentenceManager::getInstance()->getKey() == "English" ? ENGLISH_PIECE_TIME : PIECE_TIME;
+    return SentenceManager::getInstance()->typesAtEnglishSpeed() ? ENGLISH_PIECE_TIME : PIECE_TIME;
 }
 
 } // namespace

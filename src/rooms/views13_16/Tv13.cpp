@@ -6,12 +6,9 @@
 #include "rooms/views13_16/FryReturn13.h"
 #include "rooms/views13_16/WineBottles13.h"
 
-#include <Answers.h>
-
 using namespace engine;
 
 namespace {
-constexpr auto& CARTOON = Answers::BedTabletDisp15;
 constexpr float OPENING_TIME = 0.2f;
 } // namespace
 
@@ -29,28 +26,18 @@ void Tv13::loadLayer() {
     showIf("black", !on);
     showIf("dvd", !used(Items::EveningDvd));
     showIf("fry", !got(Items::EveningSpatula));
-    if (on) {
-        int& shown = shownLast;
-        if (++shown == static_cast<int>(CARTOON.size())) {
-            shown = -1;
-            reveal("black");
-            hide("tv1");
-            hide("tv2");
-        } else {
-            draw(CARTOON[shown]);
-        }
-        if (!screen.hasActions()) {
-            after(0.5f, [this] { action(); });
-        }
-    }
-    if (comesOn(Items::EveningDvd, Conditions::EveningTvStarted)) {
-        after(1, [this] { action(); });
+    // At once, so that the television opens, and comes back from a close-up above, on the picture that the room
+    // shows at that moment.
+    if (on || comesOn(Items::EveningDvd, Conditions::EveningTvStarted)) {
+        screen.stopAllActions();
+        action();
     }
 }
 
 void Tv13::draw(int button) {
-    showIf("tv1", button == 1);
-    showIf("tv2", button == 2);
+    for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
+        showIf(numbered("tv", picture), picture == button);
+    }
     hide("black");
 }
 

@@ -50,8 +50,9 @@ void TvBoard13::loadLayer() {
 
 void TvBoard13::action() {
     cartoon::play(node("tv"), [this](int button) {
-        showIf("tv1", button == 1);
-        showIf("tv2", button == 2);
+        for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
+            showIf(numbered("tv", picture), picture == button);
+        }
         showIf("black", button == 0);
     });
 }

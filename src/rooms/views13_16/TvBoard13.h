@@ -12,8 +12,7 @@ public:
 
 private:
     void build() override;
-    /// Once the DVD plays, the television shows the tablet's buttons in their order, one a second, and goes dark
-    /// for three seconds before it shows them again.
+    /// Once the DVD plays, the television shows the cartoon as the room and the television's close-up do.
     void action();
 
     bool showing_ = false;

@@ -4,6 +4,7 @@
 #include "rooms/views13_16/Balcony14.h"
 #include "rooms/views13_16/Bed15.h"
 #include "rooms/views13_16/Cartoon.h"
+#include "rooms/views13_16/CoffieMill15.h"
 #include "rooms/views13_16/Corridor15.h"
 #include "rooms/views13_16/DogDish16.h"
 #include "rooms/views13_16/Fan13.h"
@@ -85,10 +86,14 @@ void View13_16::loadLayer() {
     showIf("left/man", dinerLeft);
     const bool kettleOnHeater = GameManager::getInstance()->isKettleOnHeater;
     showIf("left/kettle", kettleOnHeater);
-    showIf("left/beans", used(Items::CoffeeBeans));
+    showIf("left/beans", CoffieMill15::holdsBeans());
     showIf("left/lever", used(Items::EveningLever));
     showIf("left/book", used(Items::BookStand));
-    showIf("left/paper_empty", !done(Conditions::EveningCallMade));
+    showIf("left/sorted", done(Conditions::EveningBooksSorted));
+    const bool ninjaFallen = used(Items::Shuriken);
+    showIf("left/ninja_hole", !ninjaFallen);
+    showIf("left/ninja", ninjaFallen);
+    showIf("left/remocon", ninjaFallen && !got(Items::EveningRemote));
 
     showIf("back/obj", !got(Items::Bonus10));
     showIf("back/meat", !got(Items::EveningMeat));
@@ -117,7 +122,7 @@ void View13_16::update(float /*seconds*/) {
 void View13_16::playCartoon() {
     // Between rounds the screen is the room's dark one, as in the close-ups.
     cartoon::play(node("front/tv1"), [this](int button) {
-        for (int picture = 1; picture <= 3; ++picture) {
+        for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
             showIf(numbered("front/tv", picture), picture == button);
         }
     });

@@ -10,7 +10,9 @@ public:
     /// The guitarist plays this very table: 1 is G, 2 A and 3 D.
     static constexpr auto CORRECT_ARRAY = Answers::WashbasinLeftInput16;
 
-    WashbasinLeftInput16() : Screen(Conditions::EveningWashbasinLeftUnlocked, CORRECT_ARRAY, BUTTON_COUNT) {}
+    WashbasinLeftInput16() : Screen(Conditions::EveningWashbasinLeftUnlocked, CORRECT_ARRAY, BUTTON_COUNT) {
+        knocksUntilReady();
+    }
 
 private:
     static constexpr int BUTTON_COUNT = 3;

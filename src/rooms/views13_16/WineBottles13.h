@@ -1,11 +1,9 @@
 #pragma once
 
-#include "scene/CloseUp.h"
+#include "rooms/views13_16/CartoonScreen.h"
 
-/// The wine bottles on the board, dark until the DVD lights the television.
-class WineBottles13 final : public Screen<WineBottles13, CloseUp> {
+/// The wine bottles on the board, beside the television.
+class WineBottles13 final : public Screen<WineBottles13, CartoonScreen> {
 public:
     static constexpr auto LAYER_NAME = "WineBottles13.csb";
-
-    void loadLayer() override { showIf("black", !used(Items::EveningDvd)); }
 };

@@ -14,4 +14,5 @@ void TableLeft20::loadLayer() {
     showIf("waiter", !signedOff);
     showIf("carrot", signedOff && !got(Items::Carrot));
     showIf("empty", !used(Items::EveningRice));
+    showIf("open", used(Items::EveningBottleOpener));
 }

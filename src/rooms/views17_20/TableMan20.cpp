@@ -18,7 +18,6 @@ void TableMan20::build() {
 }
 
 void TableMan20::loadLayer() {
-    showIf("woman", used(Items::EveningRice));
     showIf("open", used(Items::EveningBottleOpener));
     opaqueIf("water", used(Items::EveningBottleOpener));
 }

@@ -1,6 +1,6 @@
 #include "rooms/views17_20/TablePasta17.h"
 
-#include "scene/Dialog.h"
+#include "core/Languages.h"
 
 using namespace engine;
 
@@ -24,8 +24,7 @@ void TablePasta17::eat() {
     play(Block::CutScene, {{node<Node>("fork"), {act::fadeIn(1), act::delay(1)}}, Step::curtain(2, [this] {
                                hide("fork");
                                hide("pasta");
-                               // The slurp is a sound of the Japanese table only.
-                               if (Dialog::isJapanese()) {
+                               if (LanguageRow::device().slurps) {
                                    playEffect(Sounds::RAMEN, SLURP_VOLUME);
                                }
                            })});

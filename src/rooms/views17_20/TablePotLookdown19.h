@@ -7,7 +7,8 @@ class TablePotLookdown19 final : public Screen<TablePotLookdown19, PotLookdown> 
 public:
     static constexpr auto LAYER_NAME = "TablePotLookdown19.csb";
 
-    TablePotLookdown19() : Screen(Conditions::EveningPotFilled) {}
+    /// The filled pot blocks nothing: its centre can be tapped while it still settles.
+    TablePotLookdown19() : Screen(Conditions::EveningPotFilled, Block::None) {}
 
 private:
     void build() override;

@@ -24,6 +24,7 @@ void TableRight20::loadLayer() {
     showIf("touch", !opened);
     showIf("cork", !opened);
     showIf("wine", opened);
+    showIf("glass", !opened);
     showIf("bell", opened && !done(Conditions::WaiterBellRung));
     showIf("cloth", done(Conditions::WaiterArrived) && !node("open").isVisible());
 }

@@ -58,6 +58,13 @@ void View17_20::loadLayer() {
     const bool drinkServed = used(Items::ShakerTop);
 
     showIf("front/waiter", !waiterCalled);
+    // The steak as the grill's close-up has it: raw on the grill, served at the guest's place, eaten.
+    const bool steakTurned = used(Items::EveningSpatula);
+    const bool steakEaten = used(Items::EveningKnife);
+    opaqueIf("front/steak", used(Items::EveningMeat) && !steakTurned);
+    showIf("front/knife", steakEaten);
+    showIf("front/complate", steakTurned && !steakEaten);
+    showIf("front/dish", steakTurned);
     showIf("front/left", waiterCalled);
     showIf("right/man_counter", drinkServed);
     showIf("right/pug", !used(Items::Bone));
@@ -67,11 +74,23 @@ void View17_20::loadLayer() {
     showIf("left/man", !drinkServed);
     showIf("left/suger", !coffeeDrunk);
     showIf("left/right", drinkServed);
+    showIf("left/broth", !done(Conditions::EveningPotFilled));
+    showIf("left/cooked", done(Conditions::EveningPotFilled));
     showIf("back/wine", used(Items::EveningCorkscrew));
+    showIf("back/glass", !used(Items::EveningCorkscrew));
+    showIf("back/bell", used(Items::EveningCorkscrew) && !waiterCalled);
+    showIf("back/cloth", done(Conditions::WaiterArrived));
     showIf("back/woman", used(Items::EveningRice));
     showIf("back/waiter_right", waiterCalled);
     showIf("back/lid", !used(Items::EveningBottleOpener));
+    showIf("back/beer", used(Items::EveningBottleOpener) && !done(Conditions::DinerLeft));
     showIf("back/man", !done(Conditions::DinerLeft));
+    const bool dinerLeft = done(Conditions::DinerLeft);
+    const bool signedOff = used(Items::EveningInkedPen);
+    showIf("back/open", used(Items::EveningBottleOpener));
+    showIf("back/cardigan", dinerLeft && !signedOff);
+    showIf("back/receipt", dinerLeft && !signedOff);
+    showIf("back/carrot", signedOff && !got(Items::Carrot));
     showIf("right/shoku", !used(Items::EveningChopsticks));
     showIf("back/waiter_left", !used(Items::EveningInkedPen));
     showIf("front/empty", got(Items::EveningRice));
