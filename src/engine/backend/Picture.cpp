@@ -113,7 +113,7 @@ void outline(Pixels& pixels) {
                        corner(shape.right + shape.bottom - shape.mostSum) -
                        corner(shape.right - shape.top - shape.mostDifference) -
                        corner(shape.leastDifference - shape.left + shape.bottom);
-    constexpr float WORTH_IT = 0.85f;
+    constexpr float WORTH_IT = 0.9f;
     if (area < WORTH_IT * static_cast<float>(pixels.width) * static_cast<float>(pixels.height)) {
         pixels.outline = shape;
     }
