@@ -38,7 +38,7 @@ protected:
 
     int run(const std::string& output = "out") {
         Problems problems;
-        const int baked = bake({root / "content", root / output, root / "cache", {}}, problems);
+        const int baked = bake({root / "content", root / output, root / "cache", {}, marks}, problems);
         errors = problems.messages();
         return baked;
     }
@@ -48,6 +48,8 @@ protected:
 
     const fs::path root = fs::temp_directory_path() / ("tressolin-baker-" + std::to_string(getpid()));
     std::vector<std::string> errors;
+    // What the mechanisms read, if the bake is to check it.
+    std::optional<std::vector<marks::Screen>> marks;
 };
 
 TEST_F(BakerTest, MovesAMoviesLayersByTheirKeys) {
@@ -201,6 +203,55 @@ TEST_F(BakerTest, MarkersAreHiddenValuesThatTheirOwnersStartBetween) {
         ASSERT_EQ(errors.size(), 1U) << body;
         EXPECT_NE(errors[0].find(cause), std::string::npos) << errors[0];
     }
+}
+
+// Each screen holds what its mechanism reads, in the form that it reads it, and no marker that nothing reads: each
+// fault fails the bake and names the screen and the mark.
+TEST_F(BakerTest, ChecksWhatTheMechanismsReadFromEachScreen) {
+    using enum marks::Kind;
+    marks = {{{"Mill", {{"drawer", Node}, {"drawer.out", Y}, {"base/paper", Box}, {"message", Text}, {"knob", Node}}}}};
+    const std::string good = R"svg(
+        <g data-name="drawer" data-y="-10"><use href="#tile" y="600"/></g>
+        <g><rect data-name="drawer.out" data-kind="marker" data-y="-90"/></g>
+        <g data-name="base" data-box="0 0 640 1024">
+          <use href="#tile"/><rect data-name="paper" data-kind="node" x="10" y="20" width="30" height="40"/>
+        </g>
+        <rect data-name="message" data-kind="text" x="0" y="0" width="100" height="50"/>)svg";
+    const std::string knob = R"(<use data-name="knob" href="#tile"/>)";
+    write("screens/Mill.svg", R"(<svg viewBox="0 0 640 1024"><g data-name="front">)" + good + "</g>" + knob + "</svg>");
+    run();
+    EXPECT_EQ(errors, std::vector<std::string>{}) << "a mark is looked up in \"front\", then from the root";
+
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return R"(<svg viewBox="0 0 640 1024"><g data-name="front">)" + text + "</g>" + knob + "</svg>";
+    };
+    const std::array<std::string, 3> cases[]{
+        {R"(<g><rect data-name="drawer.out" data-kind="marker" data-y="-90"/></g>)", "", "\"drawer.out\" is missing"},
+        {R"(data-y="-90")", R"(data-scale="0.9")", "\"drawer.out\" should be a marker with data-y"},
+        {R"( data-kind="marker" data-y="-90")", "", "\"drawer.out\" should be a marker"},
+        {R"(width="30")", "", "\"base/paper\" should be a <rect>"},
+        {R"(<rect data-name="paper" data-kind="node")", R"(<rect data-name="paper" data-kind="area")",
+         "\"base/paper\" should be a <rect>"},
+        {R"(data-box="0 0 640 1024">)", R"(data-box="0 0 640 1024"></g><g>)", "\"base/paper\" is missing"},
+        {R"(data-kind="text")", "", "\"message\" should be a node of data-kind \"text\""},
+        {R"(<g data-name="drawer")",
+         R"(<rect data-name="drawer.in" data-kind="marker" data-y="-5"/><g data-name="drawer")",
+         "nothing reads the marker \"front/drawer.in\""}};
+    for (const auto& [from, to, cause] : cases) {
+        write("screens/Mill.svg", replaced(from, to));
+        run();
+        ASSERT_EQ(errors.size(), 1U) << cause;
+        EXPECT_NE(errors[0].find("Mill.svg"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(cause), std::string::npos) << errors[0];
+    }
+
+    write("screens/Mill.svg", replaced("", ""));
+    marks->push_back({"Attic", {{"lid", Node}}});
+    run();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("the screen \"Attic\" is missing"), std::string::npos) << errors[0];
 }
 
 TEST_F(BakerTest, FilesAScreensStripsUnderTheNameItGives) {

@@ -2,54 +2,44 @@
 #include "engine/Layout.h"
 #include "support/GameTest.h"
 
-#include <optional>
-
 using namespace engine;
 
 using DeviceLayoutsTest = GameTest;
 
-// Where a screen stands otherwise on one device, its layout says so; these are the numbers that the game has always
-// used, and each screen that follows the pattern shows them.
+// Where a screen stands otherwise on one device, its layout says so, and the node stands so there and only there.
+// The numbers are the layouts' own: the baker's tests show that they are read as written.
 TEST_F(DeviceLayoutsTest, ScreensMoveAndScaleForTheDevice) {
-    // As drawn, unless it says otherwise.
-    struct Stand {
-        Vec2 move;
-        std::optional<float> scale;
-        std::optional<float> y;
-    };
     struct Case {
         const char* layout;
         const char* node;
-        Stand phone;
-        Stand tablet;
+        bool onPhone;
+        bool onTablet;
     };
     const Case cases[] = {
-        {"Bonsai1.csb", "front", {}, {{0, 20}}},
-        {"Bookshelf3.csb", "front", {}, {{}, {}, 642.5f}},
-        {"BedLeftTelephone3.csb", "front/phone", {{0, 10}, 0.9f}, {{}, 0.8f}},
-        {"Phone.csb", "Phone", {}, {{}, 0.75f}},
-        {"Phone.csb", "Phone/lock_disp/1", {}, {{0, 30}}},
-        {"Phone.csb", "Phone/lock_disp/5", {}, {{0, 30}}},
-        {"Phone.csb", "Phone/lock_disp/9", {}, {{0, 30}}},
-        {"SplashScene.csb", "icon", {}, {{}, 0.0968f}},
-        {"SettingLayer.csb", "panel", {}, {{}, 0.8f}},
-        {"ATTAlert.csb", "frame/button", {}, {{0, 37}}},
-        {"ATTAlert.csb", "frame/str1", {}, {{0, 15}}},
-        {"ATTAlert.csb", "frame/str2", {}, {{0, 15}}},
+        {"Bonsai1.csb", "front", false, true},
+        {"Bookshelf3.csb", "front", false, true},
+        {"BedLeftTelephone3.csb", "front/phone", true, true},
+        {"Phone.csb", "Phone", false, true},
+        {"Phone.csb", "Phone/lock_disp/1", false, true},
+        {"Phone.csb", "Phone/lock_disp/5", false, true},
+        {"Phone.csb", "Phone/lock_disp/9", false, true},
+        {"SplashScene.csb", "icon", false, true},
+        {"SettingLayer.csb", "panel", false, true},
+        {"ATTAlert.csb", "frame/button", false, true},
+        {"ATTAlert.csb", "frame/str1", false, true},
+        {"ATTAlert.csb", "frame/str2", false, true},
     };
     for (const Case& test : cases) {
         director().setLayoutVariant("");
         const Ref<Node> plain = loadLayout(test.layout);
         const Node& drawn = plain->child(test.node);
-        for (const auto& [device, stand] : {std::pair{"phone", test.phone}, {"tablet", test.tablet}}) {
+        for (const auto& [device, moved] : {std::pair{"phone", test.onPhone}, {"tablet", test.onTablet}}) {
             director().setLayoutVariant(device);
             const Ref<Node> fitted = loadLayout(test.layout);
             const Node& onDevice = fitted->child(test.node);
-            const std::string what = std::string(test.layout) + ' ' + test.node + " on the " + device;
-            EXPECT_EQ(onDevice.scale(), stand.scale.value_or(drawn.scale())) << what;
-            EXPECT_EQ(onDevice.scaleY(), stand.scale.value_or(drawn.scaleY())) << what;
-            EXPECT_EQ(onDevice.x(), drawn.x() + stand.move.x) << what;
-            EXPECT_EQ(onDevice.y(), stand.y.value_or(drawn.y() + stand.move.y)) << what;
+            const bool stands = onDevice.position() == drawn.position() && onDevice.scale() == drawn.scale() &&
+                                onDevice.scaleY() == drawn.scaleY();
+            EXPECT_EQ(!stands, moved) << test.layout << ' ' << test.node << " on the " << device;
         }
     }
 }

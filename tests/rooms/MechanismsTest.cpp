@@ -1,52 +1,38 @@
 #include "engine/Layout.h"
+#include "engine/Widget.h"
 #include "rooms/mechanisms/HeldItem.h"
+#include "rooms/mechanisms/Marks.h"
 #include "support/GameTest.h"
 
 using namespace engine;
 
 using Mechanisms = GameTest;
 
-// The mechanisms read these from the layouts' markers; they are the numbers that the close-ups were made with.
-TEST_F(Mechanisms, TheLayoutsMarkWhatTheMechanismsWereMadeWith) {
-    struct Marker {
-        const char* layout;
-        std::string path;
-        float (Node::*value)() const;
-        float expected;
-    };
-    std::vector<Marker> markers{
-        {"CoffieMillLever3.csb", "front/open.shut", &Node::y, -187},
-        {"CoffieMillLever3.csb", "front/open.out", &Node::y, -320},
-        {"Art3.csb", "front/art.tilt", &Node::rotation, 20},
-        {"Art3.csb", "front/item.top", &Node::y, 465},
-        {"Art3.csb", "front/item.rest", &Node::y, 365},
-        {"Art3.csb", "front/item.taken", &Node::y, 265},
-        {"Record1.csb", "tsumami.lowest", &Node::y, 692},
-        {"Record1.csb", "tsumami.highest", &Node::y, 883},
-    };
-    const auto drawer = [&](const char* layout, const std::string& picture, float shut, float out) {
-        for (const auto& [stop, scale] : {std::pair{".shut", shut}, {".out", out}}) {
-            markers.push_back({layout, "front/" + picture + stop, &Node::scaleY, scale});
+// What each mechanism reads, which the baker checks in the sources, is in the baked layout where the close-up looks
+// for it, as the kind of node that it reads: a text, a box, or a hidden marker.
+TEST_F(Mechanisms, EachScreenHoldsWhatItsMechanismReads) {
+    for (const marks::Screen& screen : marks::screens()) {
+        const Ref<Node> layout = loadLayout(screen.name + ".csb");
+        const Node* front = layout->findChild("front");
+        for (const marks::Mark& mark : screen.marks) {
+            const std::string what = screen.name + ' ' + mark.path;
+            const Node* found =
+                front && front->findChild(mark.path) ? front->findChild(mark.path) : layout->findChild(mark.path);
+            ASSERT_NE(found, nullptr) << what;
+            switch (mark.kind) {
+            case marks::Kind::Node:
+                break;
+            case marks::Kind::Text:
+                EXPECT_NE(dynamic_cast<const Text*>(found), nullptr) << what;
+                break;
+            case marks::Kind::Box:
+                EXPECT_GT(found->boundingBox().width * found->boundingBox().height, 0) << what;
+                break;
+            default:
+                EXPECT_FALSE(found->isVisible()) << what;
+                EXPECT_TRUE(found->children().empty()) << what;
+            }
         }
-    };
-    for (const char* layout : {"BedLeftDrawer3.csb", "BedRightDrawer3.csb"}) {
-        drawer(layout, "open", 0.913f, 1.0407f);
-    }
-    for (const char* layout : {"BedLeft15.csb", "BedRight15.csb"}) {
-        drawer(layout, "open", 0.9157f, 1.0f);
-    }
-    for (const char* layout : {"WashbasinLeft4.csb", "WashbasinRight4.csb"}) {
-        drawer(layout, "open", 0.9188f, 1.08f);
-    }
-    for (const char* layout : {"Drawer1_1.csb", "Drawer1_2.csb", "Drawer1_3.csb", "Drawer1_4.csb", "Drawer1_5.csb"}) {
-        drawer(layout, "open", 0.9229f, 1.0355f);
-    }
-    for (const char* picture : {"open1", "open2", "open3", "open4"}) {
-        drawer("Chest3.csb", picture, 0.95f, 1.0453f);
-    }
-    for (const Marker& marker : markers) {
-        const Ref<Node> layout = loadLayout(marker.layout);
-        EXPECT_EQ((layout->child(marker.path).*marker.value)(), marker.expected) << marker.layout << ' ' << marker.path;
     }
 }
 

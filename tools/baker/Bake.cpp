@@ -2,6 +2,7 @@
 
 #include "baker/Archive.h"
 #include "baker/Jobs.h"
+#include "baker/MarkCheck.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,9 @@ int bake(const BakeOptions& options, Problems& problems) {
     fs::create_directories(output / "res");
     const FileLock lock(output / "bake.lock");
     const Content content(options.content, problems);
+    if (options.marks) {
+        checkMarks(options.content, *options.marks, problems);
+    }
     Cache cache(options.cache);
     const auto jobs = planJobs(content, options.fonts, cache, problems);
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "baker/Support.h"
+#include "rooms/mechanisms/Marks.h"
+
+#include <optional>
 
 namespace baker {
 
@@ -9,6 +12,8 @@ struct BakeOptions {
     fs::path output;
     fs::path cache;
     fs::path fonts;
+    // The screens whose mechanisms read marks, and what they read; without them, no marks are checked.
+    std::optional<std::vector<marks::Screen>> marks;
 };
 
 // Brings res/ and archives/ in the output folder up to date. Returns how many jobs had to be run.

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
             return;
         }
         const fs::path cacheFolder = cache.empty() ? sources.parent_path() / "build/bake-cache" : fs::absolute(cache);
-        if (const int baked = baker::bake({sources, output, cacheFolder, fonts}, problems); baked > 0) {
+        if (const int baked = baker::bake({sources, output, cacheFolder, fonts, marks::screens()}, problems);
+            baked > 0) {
             std::cout << "Baked " << baked << (baked == 1 ? " source\n" : " sources\n");
         }
     });

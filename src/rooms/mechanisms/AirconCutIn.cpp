@@ -1,5 +1,7 @@
 #include "rooms/mechanisms/AirconCutIn.h"
 
+#include "rooms/mechanisms/Marks.h"
+
 using namespace engine;
 
 void AirconCutIn::loadLayer() {
@@ -12,7 +14,7 @@ void AirconCutIn::loadLayer() {
 
 void AirconCutIn::blow() {
     animate("open", act::fadeIn(1));
-    const Vec2 landed{node("action").x(), node<Node>("action.landed").y()};
+    const Vec2 landed{node("action").x(), node<Node>(marks::LANDED).y()};
     animate("action", {act::delay(2), act::moveTo(1, landed)});
     animate("action", {act::delay(2), act::fadeIn(0.2f), act::call([this] { close(); })});
 }

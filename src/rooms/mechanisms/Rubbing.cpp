@@ -1,6 +1,7 @@
 #include "rooms/mechanisms/Rubbing.h"
 
 #include "engine/Log.h"
+#include "rooms/mechanisms/Marks.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ Vec2 clampTo(const Rect& box, Vec2 point) {
 void Rubbing::init() {
     CloseUp::init();
     pen_.emplace(penItem_, node<Node>("action"), root(), grip_);
-    box_ = node<Node>("base/paper").boundingBox();
+    box_ = node<Node>(marks::RUBBED_PAPER).boundingBox();
     ink_ = &node<Node>("base").addChild(make<DrawNode>());
     ink_->setLocalZ(20);
     scheduleUpdate();

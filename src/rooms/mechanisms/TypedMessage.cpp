@@ -3,14 +3,16 @@
 #include "core/Common.h"
 #include "core/SentenceManager.h"
 #include "core/SoundManager.h"
+#include "rooms/mechanisms/Marks.h"
 #include "scene/BaseLayer.h"
 #include "scene/Timeline.h"
 
 using namespace engine;
 
 TypedMessage::TypedMessage(Node& view, Sentences words, bool pausesAtQuestions)
-    : frame_(view.child<Widget>("frame")), triangle_(frame_.child("sankaku")), text_(view.child<Text>("message")),
-      messagePieces_(Ombrik::Common::splitString(sentence(words), "|")), pausesAtQuestions_(pausesAtQuestions) {
+    : frame_(view.child<Widget>(marks::MESSAGE_FRAME)), triangle_(view.child(marks::MESSAGE_TRIANGLE)),
+      text_(view.child<Text>(marks::MESSAGE_TEXT)), messagePieces_(Ombrik::Common::splitString(sentence(words), "|")),
+      pausesAtQuestions_(pausesAtQuestions) {
     text_.setFont(SentenceManager::getInstance()->getFontName());
     // Until the close-up that the call leads to shows the bars again.
     Timeline{Timeline::Step::handDown()}.play(frame_, Block::Bars);

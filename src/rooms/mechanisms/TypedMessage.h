@@ -4,7 +4,8 @@
 #include "engine/Widget.h"
 #include "scene/SwipeHold.h"
 
-/// A voice whose words are typed into "message" over "frame", and which waits for a tap after each full stop.
+/// A voice whose words are typed into "message" over "frame", and which waits for a tap after each full stop. Its
+/// nodes' names are in `marks::typedMessage()`.
 /// Its steps run on those nodes, so it has to live as long as the close-up that holds them.
 class TypedMessage {
 public:

@@ -14,4 +14,5 @@ void Corridor3::build() {
 
 void Corridor3::loadLayer() {
     showIf("open", used(Items::ClosetKey));
+    showIf("heater", done(Conditions::WaterHeaterUnlocked));
 }

@@ -89,6 +89,7 @@ void View5_8::loadLayer() {
     showIf("right/left", done(Conditions::ChefBellRung));
     showIf("right/field/waiter", done(Conditions::BarBellRung));
     showIf("right/wine", done(Conditions::WineOpened));
+    showIf("right/cork", !done(Conditions::WineOpened));
 
     showIf("left/man", used(Items::Chopsticks));
     showIf("left/nosign", !used(Items::Lipstick));

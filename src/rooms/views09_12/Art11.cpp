@@ -13,6 +13,7 @@ void Art11::loadLayer() {
     PaintingLock::loadLayer();
     showIf("tablet", used(Items::Tablet));
     showIf("connect", used(Items::MorningCord));
+    showIf("disp", used(Items::Tablet) && used(Items::MorningCord));
     showIf("disc", used(Items::MorningDisc));
     showIf("lever", used(Items::MorningLever));
 }

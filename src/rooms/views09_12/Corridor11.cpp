@@ -15,4 +15,6 @@ void Corridor11::build() {
 void Corridor11::loadLayer() {
     showIf("dirt", !used(Items::Roller));
     showIf("wear", !used(Items::Hanger));
+    showIf("set", done(Conditions::MorningSwitchUnlocked));
+    showIf("str", done(Conditions::MorningWaterHeaterUnlocked));
 }

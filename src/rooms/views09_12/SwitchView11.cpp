@@ -9,5 +9,6 @@ void SwitchView11::build() {
 }
 
 void SwitchView11::loadLayer() {
+    showIf("set", done(Conditions::MorningSwitchUnlocked));
     showIf("str", done(Conditions::MorningWaterHeaterUnlocked));
 }

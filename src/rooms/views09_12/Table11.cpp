@@ -14,4 +14,6 @@ void Table11::loadLayer() {
     showIf("cork", !open);
     showIf("woman", !done(Conditions::MorningWaterHeaterUnlocked));
     showIf("touch", done(Conditions::MorningCallAnswered));
+    showIf("bottle_empty", !done(Conditions::MorningCallAnswered));
+    showIf("bottle2", done(Conditions::MorningCallMade));
 }

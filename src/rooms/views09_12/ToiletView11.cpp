@@ -14,6 +14,7 @@ void ToiletView11::build() {
 
 void ToiletView11::loadLayer() {
     showIf("empty", got(Items::PaperCore));
+    showIf("papers", !got(Items::PaperCore));
     showIf("open/item", !got(Items::CreditCard));
     opaqueIf("open", open);
     showIf("toilet", open);

@@ -7,7 +7,10 @@ class ToiletView15 final : public Screen<ToiletView15, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "ToiletView15.csb";
 
-    void loadLayer() override { showIf("paper", done(Conditions::EveningCallMade)); }
+    void loadLayer() override {
+        showIf("paper", done(Conditions::EveningCallMade));
+        showIf("empty", !done(Conditions::EveningCallAnswered));
+    }
 
 private:
     void build() override;

@@ -92,6 +92,8 @@ void View17_20::loadLayer() {
     showIf("back/receipt", dinerLeft && !signedOff);
     showIf("back/carrot", signedOff && !got(Items::Carrot));
     showIf("right/shoku", !used(Items::EveningChopsticks));
+    showIf("right/chopstick", used(Items::EveningChopsticks));
+    showIf("right/tuner", used(Items::EveningChopsticks) && !got(Items::Tuner));
     showIf("back/waiter_left", !used(Items::EveningInkedPen));
     showIf("front/empty", got(Items::EveningRice));
     showIf("front/black", used(Items::Fork));
