@@ -5,6 +5,6 @@ void ClosetKey3::turnKey() {
                            {node<engine::Node>("action"), engine::act::fadeIn(1)},
                            Step::leave(3),
                            {2, Sounds::DOOR_OPEN_LIGHT},
-                           // The game's rule: 5 s, the last two in the closet below.
-                           Step::hold(0, 5)});
+                           // The game's rule: two seconds in the closet below before input returns.
+                           Step::hold(3, 2)});
 }

@@ -65,6 +65,7 @@ void View5_8::setupLeftObjects() {
 // with them.
 void View5_8::loadLayer() {
     showIf("front/police", !done(Conditions::PolicemanLeft));
+    showIf("front/cork", !done(Conditions::SakeOpened));
     showIf("front/suitman", used(Items::Meat));
     showIf("front/airtist", used(Items::Spatula));
     // The served chefs leave the grill counter, as in its close-up; the man with the bag leaves it there.
@@ -93,6 +94,8 @@ void View5_8::loadLayer() {
 
     showIf("left/man", used(Items::Chopsticks));
     showIf("left/nosign", !used(Items::Lipstick));
+    showIf("left/tent_left", !used(Items::Lipstick));
+    showIf("left/tent_right", used(Items::Lipstick));
     showIf("left/nabe", done(Conditions::HotPotFilled));
     showIf("left/nabe_open", used(Items::DiningMatch));
     showIf("left/waiter", !done(Conditions::BarBellRung));
@@ -109,7 +112,7 @@ void View5_8::loadLayer() {
     showIf("back/straw", done(Conditions::SortingSolved) && !got(Items::Straw));
     showIf("back/ice", !used(Items::DiningTongs));
     showIf("back/man", used(Items::Ketchup));
-    showIf("back/empty", got(Items::Ketchup));
+    showIf("back/ketchup", !got(Items::Ketchup));
     showIf("back/suitman", !used(Items::Meat));
     showIf("back/shokunin", done(Conditions::ChefBellRung));
     showIf("back/right", used(Items::Meat));

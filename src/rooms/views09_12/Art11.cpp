@@ -14,6 +14,7 @@ void Art11::loadLayer() {
     showIf("tablet", used(Items::Tablet));
     showIf("connect", used(Items::MorningCord));
     showIf("disp", used(Items::Tablet) && used(Items::MorningCord));
+    showIf("done", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
     showIf("disc", used(Items::MorningDisc));
     showIf("lever", used(Items::MorningLever));
 }

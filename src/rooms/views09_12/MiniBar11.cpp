@@ -22,6 +22,7 @@ void MiniBar11::loadLayer() {
     showIf("tablet", used(Items::Tablet));
     showIf("connect", used(Items::MorningCord));
     showIf("disp", used(Items::Tablet) && used(Items::MorningCord));
+    showIf("done", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
     showIf("lever", used(Items::MorningLever));
     showIf("disc", used(Items::MorningDisc));
 }

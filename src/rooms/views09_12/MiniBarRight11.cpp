@@ -5,5 +5,6 @@ void MiniBarRight11::loadLayer() {
     showIf("disc", used(Items::MorningDisc));
     showIf("connect", used(Items::MorningCord));
     showIf("disp", used(Items::Tablet) && used(Items::MorningCord));
+    showIf("done", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
     Container::loadLayer();
 }

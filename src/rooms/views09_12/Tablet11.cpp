@@ -21,6 +21,7 @@ void Tablet11::loadLayer() {
     opaqueIf("tablet", used(Items::Tablet));
     opaqueIf("connect", used(Items::MorningCord));
     showIf("disp", isLit());
+    showIf("done", isLit() && done(Conditions::MorningTabletUnlocked));
 }
 
 // The second item's block lasts until the screen is lit.

@@ -95,6 +95,7 @@ void View9_12::loadLayer() {
     showIf("left/tablet", used(Items::Tablet));
     showIf("left/barCord", used(Items::MorningCord));
     showIf("left/barDisp", used(Items::Tablet) && used(Items::MorningCord));
+    showIf("left/barDone", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
     showIf("left/barLever", used(Items::MorningLever));
     showIf("left/barDisc", used(Items::MorningDisc));
     showIf("left/paper1", !got(Items::PaperCore));

@@ -45,5 +45,5 @@ void RabbitView14::feed() {
 void RabbitView14::angry() {
     reveal("angry");
     // The game's rule: the room below is seen for 0.2 s before input returns.
-    play(Block::CutScene, {{front(), act::scaleTo(0.2f, ZOOM)}, Step::leave(1), Step::hold(0, 1.2f)});
+    play(Block::CutScene, {{front(), act::scaleTo(0.2f, ZOOM)}, Step::leave(1), Step::hold(1, 0.2f)});
 }
