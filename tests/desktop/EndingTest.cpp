@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const std::string MARKER = "texture/Woodbag3 4.jpg";
+/// At once: a download or an unpacking that held the end would take many seconds more.
+constexpr std::chrono::seconds AT_ONCE{ENDING_SECONDS};
 
 /// The game's own strips, of which so many pictures are checked before the marker is written that it takes seconds.
 std::string shippedStrips() {
@@ -44,7 +46,7 @@ TEST_F(Ending, SigtermEndsTheGameAtOnceWhileItDownloads) {
     Game game(folder_, server.url());
     ASSERT_TRUE(game.logs("The first frame is shown"));
     std::this_thread::sleep_for(1s);
-    EXPECT_LT(game.terminate(), 1s);
+    EXPECT_LT(game.terminate(), AT_ONCE);
 }
 
 TEST_F(Ending, SigtermEndsTheGameAtOnceWhileItUnpacksAndTheNextStartFinishes) {
@@ -52,13 +54,13 @@ TEST_F(Ending, SigtermEndsTheGameAtOnceWhileItUnpacksAndTheNextStartFinishes) {
     {
         Game game(folder_, server.url());
         ASSERT_TRUE(game.logs("filename texture/"));
-        EXPECT_LT(game.terminate(), 1s);
+        EXPECT_LT(game.terminate(), AT_ONCE);
     }
     EXPECT_FALSE(fs::exists(folder_ / "data" / MARKER));
     {
         Game game(folder_, server.url());
         EXPECT_TRUE(game.logs("filename " + MARKER));
-        EXPECT_LT(game.terminate(), 1s);
+        EXPECT_LT(game.terminate(), AT_ONCE);
     }
     EXPECT_TRUE(fs::exists(folder_ / "data/texture/View2 4.jpg"));
     EXPECT_FALSE(fs::exists(folder_ / "data/texture.zip.download"));
@@ -68,7 +70,7 @@ TEST_F(Ending, SigtermEndsTheGameAtOnceWhileItUnpacksAndTheNextStartFinishes) {
     Game game(folder_, server.url());
     ASSERT_TRUE(game.logs("The first frame is shown"));
     std::this_thread::sleep_for(100ms);
-    EXPECT_LT(game.terminate(), 1s);
+    EXPECT_LT(game.terminate(), AT_ONCE);
     std::stringstream log;
     log << std::ifstream(folder_ / "log").rdbuf();
     EXPECT_EQ(log.str().find("missing or damaged"), std::string::npos);

@@ -21,6 +21,10 @@ struct Device {
     /// Where above 0, after every step that changes the picture, draws it at this scale whole and over the last one,
     /// and fails unless both are the same to the pixel.
     float redrawScale = 0;
+    /// With redrawScale, checks only this share of the changing frames, in runs of them, so that several processes
+    /// can check one long replay together: part `redrawPart` of `redrawParts`.
+    int redrawPart = 0;
+    int redrawParts = 1;
     /// Hears each line of the log, in the game's own process.
     engine::LogSink listener;
 };

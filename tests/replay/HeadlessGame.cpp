@@ -67,7 +67,15 @@ std::unique_ptr<engine::HeadlessBackend> backendFor(const Device& device) {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const Device& device) : Game(device, backendFor(device)), redrawScale_(device.redrawScale) {}
+HeadlessGame::HeadlessGame(const Device& device)
+    : Game(device, backendFor(device)), redrawScale_(device.redrawScale), part_(device.redrawPart),
+      parts_(device.redrawParts) {}
+
+bool HeadlessGame::checks(long frame) const {
+    // Each run starts one frame early, so that the frame before it is drawn, and its first frame is drawn over it.
+    constexpr long RUN = 200;
+    return frame / RUN % parts_ == part_ || (frame + 1) / RUN % parts_ == part_;
+}
 
 void HeadlessGame::step() {
     Game::step();
@@ -76,6 +84,10 @@ void HeadlessGame::step() {
     }
     engine::DrawList frame = engine::director().frame();
     if (frame == lastFrame_) {
+        return;
+    }
+    if (!checks(changingFrames_++)) {
+        lastFrame_ = frame;
         return;
     }
     const engine::Rect visible = engine::director().visibleRect();

@@ -12,7 +12,13 @@ public:
     void step() override;
 
 private:
+    /// Whether this process checks the changing frame of this number.
+    bool checks(long frame) const;
+
     float redrawScale_;
+    int part_;
+    int parts_;
+    long changingFrames_ = 0;
     std::optional<engine::DrawList> lastFrame_;
 };
 

@@ -33,11 +33,25 @@ int main(int argc, char** argv) try {
         .add_option("--check-redraws", device.redrawScale,
                     "Draw each frame at this scale whole and over the last one, and fail where they differ")
         ->check(CLI::Range(0.01f, 4.0f));
+    std::vector<int> redrawPart;
+    command
+        .add_option("--check-redraws-part", redrawPart,
+                    "With --check-redraws, check only part K of N of the frames: K,N, K counted from 0")
+        ->delimiter(',')
+        ->expected(2);
     command.add_flag("--verbose", device.verbose, "Print each line with its game time, and the game's log");
     command.add_option("--pairs-every", pairsEvery, "Run `pairs` before every Nth goal")->check(CLI::PositiveNumber);
     command.add_option("--pairs-at", pairsAt, "Run `pairs` before these goals, counted from 1")->delimiter(',');
     command.add_option("--pairs-room", pairsRoom, "The room that those `pairs` show");
     CLI11_PARSE(command, argc, argv);
+    if (!redrawPart.empty()) {
+        if (redrawPart[1] < 1 || redrawPart[0] < 0 || redrawPart[0] >= redrawPart[1]) {
+            std::fprintf(stderr, "--check-redraws-part: K must lie from 0 to N - 1\n");
+            return EXIT_FAILURE;
+        }
+        device.redrawPart = redrawPart[0];
+        device.redrawParts = redrawPart[1];
+    }
 
     device.language = engine::languageOf(language.substr(0, 2));
     replay::Script lines = replay::readScript(script);

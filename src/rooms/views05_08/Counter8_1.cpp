@@ -3,3 +3,7 @@
 void Counter8_1::build() {
     offers(Items::Straw, "item");
 }
+
+void Counter8_1::loadLayer() {
+    showIf("roll", used(Items::Rice));
+}

@@ -1,6 +1,6 @@
 #include "rooms/views05_08/Recipt7.h"
 
 void Recipt7::finish() {
-    // The game's rule: 8 s, the last two in the room below.
-    play(Block::CutScene, {{0, Sounds::PENCIL}, Step::leaveBehindCurtain(3), Step::hold(0, 8)});
+    // The game's rule: two seconds in the room below once the curtain has lifted.
+    play(Block::CutScene, {{0, Sounds::PENCIL}, Step::leaveBehindCurtain(3), Step::hold(3 + Timeline::CURTAIN, 2)});
 }

@@ -103,6 +103,11 @@ void View5_8::loadLayer() {
     showIf("left/right", done(Conditions::BarBellRung));
     showIf("left/norice", used(Items::RiceScoop));
     showIf("left/opener", used(Items::RiceScoop) && !got(Items::DiningBottleOpener));
+    // The tray's bowl stands as in the table's close-up; the scooped rice is in the bowl at once.
+    showIf("left/broken", !got(Items::Rice));
+    showIf("left/bowl", !got(Items::Rice) && done(Conditions::MealMended));
+    showIf("left/rice_bowl", used(Items::RiceScoop) && !got(Items::Rice));
+    showIf("left/nabe_bowl", used(Items::Bowl));
 
     showIf("back/bowl", !got(Items::BowlShard2));
     showIf("back/center", !got(Items::BowlShard2));

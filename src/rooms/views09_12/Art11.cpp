@@ -16,5 +16,6 @@ void Art11::loadLayer() {
     showIf("disp", used(Items::Tablet) && used(Items::MorningCord));
     showIf("done", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
     showIf("disc", used(Items::MorningDisc));
+    showIf("sorted", done(Conditions::MorningBooksSorted));
     showIf("lever", used(Items::MorningLever));
 }

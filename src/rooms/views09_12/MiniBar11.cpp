@@ -25,4 +25,5 @@ void MiniBar11::loadLayer() {
     showIf("done", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
     showIf("lever", used(Items::MorningLever));
     showIf("disc", used(Items::MorningDisc));
+    showIf("sorted", done(Conditions::MorningBooksSorted));
 }

@@ -98,6 +98,7 @@ void View9_12::loadLayer() {
     showIf("left/barDone", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
     showIf("left/barLever", used(Items::MorningLever));
     showIf("left/barDisc", used(Items::MorningDisc));
+    showIf("left/sorted", done(Conditions::MorningBooksSorted));
     showIf("left/paper1", !got(Items::PaperCore));
     showIf("left/paper2", !got(Items::PaperCore));
 
