@@ -113,10 +113,12 @@ void View5_8::loadLayer() {
     showIf("back/center", !got(Items::BowlShard2));
     showIf("back/case", !done(Conditions::SortingSolved));
     showIf("back/maguro", used(Items::Knife));
+    showIf("back/tuna", used(Items::Knife));
     showIf("back/roll", used(Items::Rice));
     showIf("back/straw", done(Conditions::SortingSolved) && !got(Items::Straw));
     showIf("back/ice", !used(Items::DiningTongs));
     showIf("back/man", used(Items::Ketchup));
+    showIf("back/ketchup_served", used(Items::Ketchup));
     showIf("back/ketchup", !got(Items::Ketchup));
     showIf("back/suitman", !used(Items::Meat));
     showIf("back/shokunin", done(Conditions::ChefBellRung));
