@@ -15,10 +15,6 @@ namespace engine {
 
 namespace {
 
-/// Particles that never stop, such as steam, move on every other step: no eye needs more, and the window draws half
-/// as often.
-constexpr Ticks ENDLESS_STEP = 2 * TICKS_PER_STEP;
-
 /// The random numbers of one particle, the same in every frame.
 class Dice {
 public:
@@ -167,8 +163,7 @@ void ParticleSystem::paint(Painter& painter) const {
     if (!stoppedAfter_ && std::ranges::all_of(effect_->emitters, [](const Emitter& emitter) {
             return emitter.duration == std::numeric_limits<double>::infinity();
         })) {
-        // Ahead rather than behind, so that a system that has just started shows its first particle.
-        now += (ENDLESS_STEP - now % ENDLESS_STEP) % ENDLESS_STEP;
+        now = onEndlessStep(now);
     }
     const double time = std::max(0.0, toSeconds(now) - startedAt_);
     const Painter centered = painter.with(WHITE, 255, {.tx = size().width / 2, .ty = size().height / 2});

@@ -110,9 +110,12 @@ void Scheduler::handle(ActionRun& run) {
 
 void Scheduler::advanceTweens() {
     for (const Ref<ActionRun>& run : runs_) {
+        // Its cues keep their times; only its tweens show the time of the endless steps, and never beyond their end.
+        const bool endless = run->action.timeline().loops;
         for (ActionRun::Moving& moving : run->moving) {
             const Action::Timeline::Track& track = run->action.timeline().tracks[moving.track];
-            const double passed = toSeconds(now_ - run->origin - track.begin) / toSeconds(track.end - track.begin);
+            const Ticks at = endless ? std::min(onEndlessStep(now_), run->origin + track.end) : now_;
+            const double passed = toSeconds(at - run->origin - track.begin) / toSeconds(track.end - track.begin);
             moving.tween(static_cast<float>(track.curve ? track.curve(passed) : passed));
         }
     }

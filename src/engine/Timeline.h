@@ -19,6 +19,15 @@ inline double toSeconds(Ticks ticks) {
     return static_cast<double>(ticks) / TICKS_PER_SECOND;
 }
 
+/// What moves forever, such as steam, a turning fan or a blinking prompt, moves on every other step: no eye needs
+/// more, and the window draws half as often. All of it on the same steps, so that their frames are one.
+inline constexpr Ticks ENDLESS_STEP = 2 * TICKS_PER_STEP;
+
+/// The time that something endless shows at `now`: ahead rather than behind, so that what has just started shows.
+inline Ticks onEndlessStep(Ticks now) {
+    return now + (ENDLESS_STEP - now % ENDLESS_STEP) % ENDLESS_STEP;
+}
+
 /// Sets a node to how it is at a progress from 0 to 1.
 using Tween = std::function<void(float)>;
 using Curve = std::function<double(double)>;

@@ -1,6 +1,7 @@
 #include "core/SentenceManager.h"
 #include "engine/backend/Mesh.h"
 #include "engine/backend/Png.h"
+#include "engine/backend/Rasteriser.h"
 #include "engine/backend/Redraw.h"
 #include "support/GameTest.h"
 
@@ -26,8 +27,10 @@ protected:
         for (int i = 0; i < side * side; ++i) {
             pixels.data.push_back(pixelAt(i % side, i / side));
         }
-        EXPECT_TRUE(savePng(pixels, savedPath("picture.png")));
-        return backend().decodeImage(savedPath("picture.png"));
+        // Each in a file of its own, which nothing has read before.
+        const std::string path = savedPath("picture" + std::to_string(pictures_++) + ".png");
+        EXPECT_TRUE(savePng(pixels, path));
+        return backend().decodeImage(path);
     }
 
     void draw(const DrawList& frame) { canvas = backend().render(frame, VIEW); }
@@ -35,6 +38,9 @@ protected:
     std::uint32_t at(int x, int y) const { return canvas.data[(SIDE - 1 - y) * SIDE + x]; }
 
     Pixels canvas;
+
+private:
+    int pictures_ = 0;
 };
 
 TEST_F(Rendering, PicturesStandUprightAndFollowTheirSourceTransformAndClip) {
@@ -147,6 +153,15 @@ TEST_F(Rendering, ARedrawTakesInWhatMovedAndElseTheWholeWindow) {
          window,
          false,
          std::vector<PixelBox>{{20, 170, 30, 180}}},
+        {"two that overlap a little, whose hull would be twice their size",
+         {background,
+          pictureAt({20, 20}),
+          pictureAt({150, 150}),
+          {.shape = DrawRect{{100, 100, 60, 60}}, .color = {0, 255, 0}},
+          {.shape = DrawRect{{20, 95, 90, 10}}, .color = {255, 0, 0}}},
+         window,
+         false,
+         std::vector<PixelBox>{{100, 40, 160, 100}, {20, 95, 100, 100}, {20, 100, 110, 105}}},
         {"most of the window",
          {{.shape = DrawRect{VIEW}}, pictureAt({20, 20}), pictureAt({150, 150})},
          window,
@@ -178,9 +193,67 @@ TEST_F(Rendering, ARedrawTakesInWhatMovedAndElseTheWholeWindow) {
               (std::vector<PixelBox>{{0, 192, 8, 200}}));
 }
 
+/// A soft round spot in a clear square, as steam is.
+std::uint32_t spotAt(int x, int y) {
+    const int distance = (x - 16) * (x - 16) + (y - 14) * (y - 14);
+    return distance >= 100 ? 0x00ffffff : static_cast<std::uint32_t>(255 - 2 * distance) << 24 | 0xffe0c0;
+}
+
+TEST_F(Rendering, AClearMarginIsNotDrawnAndThePictureStaysAsItWas) {
+    const auto spot = picture(32, spotAt);
+    const auto quarters =
+        picture(16, [](int x, int y) { return y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE_PIXEL); });
+    ::engine::Fonts fonts;
+    const PixelBox window{0, 0, SIDE, SIDE};
+    // Large, small, turned, flipped and faint, over a picture with edges.
+    for (const auto& [toWorld, source] : std::initializer_list<std::pair<Transform, Rect>>{
+             {{.a = 5, .d = 5, .tx = 20.3f, .ty = 10.7f}, {0, 0, 1, 1}},
+             {{.a = 0.7f, .d = 0.7f, .tx = 100.5f, .ty = 100.25f}, {0, 0, 1, 1}},
+             {{3.2f, 2.4f, -2.4f, 3.2f, 110, 30}, {0, 0, 1, 1}},
+             {{.a = 4, .d = 4, .tx = 30, .ty = 40}, {1, 0, -1, 1}},
+             {{.a = 4, .d = 4, .tx = 30, .ty = 40}, {0, 0.25f, 0.75f, 0.75f}},
+         }) {
+        const DrawList frame{{.shape = DrawImage{.bitmap = quarters, .target = VIEW}},
+                             {.shape = DrawImage{.bitmap = spot, .source = source, .target = {0, 0, 32, 32}},
+                              .toWorld = toWorld,
+                              .opacity = 200}};
+        std::vector<Mesh> trimmed = toMeshes(frame, VIEW, window, fonts);
+        ASSERT_EQ(trimmed.size(), 2U);
+        ASSERT_TRUE(trimmed[1].texture->outline);
+        const Pixels drawn = rasterise(trimmed, SIDE, SIDE);
+
+        const std::optional<Outline> outline = std::exchange(trimmed[1].texture->outline, std::nullopt);
+        const std::vector<Mesh> whole = toMeshes(frame, VIEW, window, fonts);
+        trimmed[1].texture->outline = outline;
+        ASSERT_EQ(whole[1].vertices.size(), 6U);
+        EXPECT_GT(trimmed[1].vertices.size(), 6U);
+        // The same but for the rounding of coordinates along other edges: a level, in a few pixels.
+        const Pixels expected = rasterise(whole, SIDE, SIDE);
+        int differing = 0;
+        for (std::size_t i = 0; i < drawn.data.size(); ++i) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                const auto channel = [&](const Pixels& pixels) {
+                    return static_cast<int>(pixels.data[i] >> shift & 0xff);
+                };
+                ASSERT_LE(std::abs(channel(drawn) - channel(expected)), 1) << i % SIDE << ", " << i / SIDE;
+            }
+            differing += drawn.data[i] != expected.data[i] ? 1 : 0;
+        }
+        EXPECT_LT(differing, SIDE * SIDE / 1000);
+    }
+    // A picture with no clear margin to speak of keeps its two triangles.
+    EXPECT_EQ(toMeshes({{.shape = DrawImage{.bitmap = picture(8, [](int x, int) { return x == 0 ? 0u : RED; }),
+                                            .target = {0, 0, 50, 50}}}},
+                       VIEW, window, fonts)
+                  .front()
+                  .vertices.size(),
+              6U);
+}
+
 TEST_F(Rendering, AFrameDrawnOverTheLastIsTheWholeFrame) {
     const auto quarters =
         picture(16, [](int x, int y) { return y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE_PIXEL); });
+    const auto spot = picture(32, spotAt);
     // Turned, faint, overlapping and clipped pictures, moving by fractions of a pixel.
     for (int step = 0; step < 24; ++step) {
         const auto shift = static_cast<float>(step) * 2.3f;
@@ -196,6 +269,13 @@ TEST_F(Rendering, AFrameDrawnOverTheLastIsTheWholeFrame) {
              .clip = Rect{0, 0, 180, 140}},
             {.shape = DrawImage{.bitmap = quarters, .target = {0, 0, 16, 16}, .additive = true},
              .toWorld = {.tx = 140, .ty = 20 + shift}},
+            // Opaque, over part of what moves: nothing shows through it, and black only where it is not.
+            {.shape = DrawRect{{0, 0, 50, 40}},
+             .toWorld = {.tx = 40 + shift * 0.7f, .ty = 30.4f},
+             .color = {0, 255, 0}},
+            {.shape = DrawImage{.bitmap = spot, .target = {0, 0, 32, 32}},
+             .toWorld = Transform{2.4f, 1.8f, -1.8f, 2.4f, 90 - shift, 70 + shift / 2},
+             .opacity = 90},
         };
         const Pixels whole = backend().render(frame, VIEW);
         ASSERT_EQ(backend().redraw(frame, VIEW).data, whole.data) << step;

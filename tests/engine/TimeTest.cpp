@@ -72,6 +72,37 @@ TEST_F(Time, EndlessActionsDoNotHangAStep) {
     EXPECT_THROW(act::sequence({act::delay(1), act::forever(act::delay(1))}), Error);
 }
 
+TEST_F(Time, WhatMovesForeverMovesOnEveryOtherStepAndOthersOnEach) {
+    Node& endless = add();
+    Node& once = add();
+    endless.run(act::forever({act::rotateBy(0.5f, 90), act::call(note("round"))}));
+    once.run(act::rotateBy(0.5f, 90));
+    std::vector<float> endlessTurns;
+    std::vector<float> turns;
+    std::vector<std::size_t> rounds;
+    for (std::size_t i = 0; i < 60; ++i) {
+        step(1);
+        endlessTurns.push_back(endless.rotation());
+        turns.push_back(once.rotation());
+        if (!takeNotes().empty()) {
+            rounds.push_back(i);
+        }
+    }
+    for (std::size_t i = 1; i < 29; ++i) {
+        EXPECT_NE(turns[i], turns[i - 1]) << i;
+        // Ahead rather than behind.
+        EXPECT_GE(endlessTurns[i], turns[i]) << i;
+        if (i > 1) {
+            EXPECT_NE(endlessTurns[i] == endlessTurns[i - 1], endlessTurns[i - 1] == endlessTurns[i - 2]) << i;
+        }
+    }
+    EXPECT_EQ(turns[29], 90);
+    // Its callbacks keep their times, and each round ends on its target.
+    EXPECT_EQ(rounds, (std::vector<std::size_t>{29, 59}));
+    EXPECT_GE(endlessTurns[29], 90);
+    EXPECT_LE(endlessTurns[28], 90);
+}
+
 TEST_F(Time, ActionsWaitForTheSceneRunHiddenAndDieOnRemoval) {
     const auto parent = make<Node>();
     Node& child = parent->addChild(make<Node>());

@@ -48,8 +48,10 @@ void shareOneHeap() {
 }
 
 /// A close-up's pictures are decoded side by side, while the main thread and the drawing keep cores of their own.
+/// Counted once: each count reads a file of the system, and the loop asks at every step.
 std::size_t decoders() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 3, 6);
+    static const std::size_t count = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 3, 6);
+    return count;
 }
 
 void returnFreePages() {

@@ -3,6 +3,7 @@
 #include "engine/backend/Fonts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -73,6 +74,47 @@ struct Shaper {
         }
     }
 
+    /// Leaves out the clear margins of a picture's quad, where it would only draw pixels as they were.
+    void trim(const Pixels& texture) const {
+        const Outline& shape = *texture.outline;
+        const auto width = static_cast<float>(texture.width);
+        const auto height = static_cast<float>(texture.height);
+        // Each edge as a weighted sum of the pixel coordinates x and y that is at least a bound.
+        const std::array<std::array<float, 3>, 8> edges{{{1, 0, shape.left},
+                                                         {0, 1, shape.top},
+                                                         {-1, 0, -shape.right},
+                                                         {0, -1, -shape.bottom},
+                                                         {1, 1, shape.leastSum},
+                                                         {-1, -1, -shape.mostSum},
+                                                         {1, -1, shape.leastDifference},
+                                                         {-1, 1, -shape.mostDifference}}};
+        std::vector<Mesh::Vertex> polygon{mesh.vertices[0], mesh.vertices[1], mesh.vertices[2], mesh.vertices[5]};
+        for (const auto& [alongX, alongY, bound] : edges) {
+            const auto beyond = [&](const Mesh::Vertex& vertex) {
+                return alongX * vertex.uv.x * width + alongY * vertex.uv.y * height - bound;
+            };
+            std::vector<Mesh::Vertex> kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Mesh::Vertex& from = polygon[i];
+                const Mesh::Vertex& to = polygon[(i + 1) % polygon.size()];
+                const float fromBeyond = beyond(from);
+                const float toBeyond = beyond(to);
+                if (fromBeyond >= 0) {
+                    kept.push_back(from);
+                }
+                if ((fromBeyond < 0) != (toBeyond < 0)) {
+                    const float share = fromBeyond / (fromBeyond - toBeyond);
+                    kept.push_back({mix(from.position, to.position, share), mix(from.uv, to.uv, share)});
+                }
+            }
+            polygon = std::move(kept);
+        }
+        mesh.vertices.clear();
+        for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+            mesh.vertices.insert(mesh.vertices.end(), {polygon[0], polygon[i], polygon[i + 1]});
+        }
+    }
+
     void replaceIf(bool opaque) const {
         if (opaque && mesh.opacity == 255) {
             mesh.blend = Mesh::Blend::Replace;
@@ -91,6 +133,14 @@ struct Shaper {
                                                full.height * std::abs(image.source.height) / shown.y));
         mesh.revision = image.revision;
         addQuad(toPixels, image.target, image.source);
+        // Where the source reaches beyond the picture, addQuad clamps its corners, and edges in the picture would
+        // not cut the quad where they should.
+        const Rect& source = image.source;
+        const bool withinPicture = std::min(source.x, source.right()) >= 0 && std::max(source.x, source.right()) <= 1 &&
+                                   std::min(source.y, source.top()) >= 0 && std::max(source.y, source.top()) <= 1;
+        if (mesh.texture->outline && withinPicture) {
+            trim(*mesh.texture);
+        }
         if (image.additive) {
             mesh.blend = Mesh::Blend::Add;
         } else {

@@ -62,6 +62,63 @@ void bleedEdges(Pixels& pixels) {
     }
 }
 
+/// Only where the octagon round what can be seen leaves out enough to pay for its extra triangles.
+void outline(Pixels& pixels) {
+    if (pixels.opaque || pixels.width <= 0 || pixels.height <= 0) {
+        return;
+    }
+    int left = pixels.width;
+    int right = -1;
+    int top = pixels.height;
+    int bottom = -1;
+    int leastSum = pixels.width + pixels.height;
+    int mostSum = -1;
+    int leastDifference = pixels.width;
+    int mostDifference = -pixels.height;
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint32_t* row = &pixels.data[static_cast<std::size_t>(y) * pixels.width];
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[x] > RGB) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                leastSum = std::min(leastSum, x + y);
+                mostSum = std::max(mostSum, x + y);
+                leastDifference = std::min(leastDifference, x - y);
+                mostDifference = std::max(mostDifference, x - y);
+            }
+        }
+    }
+    if (right < 0) {
+        pixels.outline = Outline{};
+        return;
+    }
+    // Each pixel is a square of one by one. A sample takes from the pixels whose centres lie within one of it, so it
+    // reaches half a pixel beyond the square, and as much again, for the rounding of coordinates.
+    constexpr float REACH = 1;
+    const Outline shape{.left = static_cast<float>(left) - REACH,
+                        .top = static_cast<float>(top) - REACH,
+                        .right = static_cast<float>(right + 1) + REACH,
+                        .bottom = static_cast<float>(bottom + 1) + REACH,
+                        .leastSum = static_cast<float>(leastSum) - 2 * REACH,
+                        .mostSum = static_cast<float>(mostSum + 2) + 2 * REACH,
+                        .leastDifference = static_cast<float>(leastDifference - 1) - 2 * REACH,
+                        .mostDifference = static_cast<float>(mostDifference + 1) + 2 * REACH};
+    // The octagon's area: the box less its four cut corners.
+    const auto corner = [](float cut) { return cut > 0 ? cut * cut / 2 : 0.0f; };
+    const float width = shape.right - shape.left;
+    const float height = shape.bottom - shape.top;
+    const float area = width * height - corner(shape.left + shape.top - shape.leastSum) -
+                       corner(shape.right + shape.bottom - shape.mostSum) -
+                       corner(shape.right - shape.top - shape.mostDifference) -
+                       corner(shape.leastDifference - shape.left + shape.bottom);
+    constexpr float WORTH_IT = 0.9f;
+    if (area < WORTH_IT * static_cast<float>(pixels.width) * static_cast<float>(pixels.height)) {
+        pixels.outline = shape;
+    }
+}
+
 /// Colours count by their alpha.
 std::uint32_t average(const std::array<std::uint32_t, 4>& block) {
     if ((block[0] & block[1] & block[2] & block[3]) >= 0xff000000) {
@@ -105,6 +162,7 @@ class StillPicture : public Picture {
 public:
     StillPicture(std::string path, Ref<Pixels> full) : path_(std::move(path)), copies_{std::move(full)} {
         bleedEdges(*copies_.front());
+        outline(*copies_.front());
     }
 
     Size pixels() const override {
@@ -127,6 +185,7 @@ private:
         while (copy && std::min(copy->width, copy->height) >= 2 * SMALLEST_COPY) {
             copy = copies_.emplace_back(halve(*copy));
             bleedEdges(*copy);
+            outline(*copy);
         }
     }
 

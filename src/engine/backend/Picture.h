@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,19 @@ struct PixelAllocator {
 
 using PixelData = std::vector<std::uint32_t, PixelAllocator>;
 
+/// Eight edges round the part of a picture that filtering can take any colour from, in pixels from its upper left
+/// corner: outside them it samples nothing but clear pixels. Of x, y, their sum and their difference.
+struct Outline {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    float leastSum = 0;
+    float mostSum = 0;
+    float leastDifference = 0;
+    float mostDifference = 0;
+};
+
 /// Rows of 0xAARRGGBB, the top one first. Alpha is not premultiplied.
 struct Pixels {
     /// Of a file: a garbled header may claim gigabytes.
@@ -46,6 +60,8 @@ struct Pixels {
     /// The window takes these away when it has uploaded them, and uploads again when there are new ones.
     PixelData data;
     bool opaque = false;
+    /// Where it has clear margins that are worth not drawing.
+    std::optional<Outline> outline;
 };
 
 /// What every Bitmap of these backends is.

@@ -12,4 +12,5 @@ void Door11::build() {
 
 void Door11::loadLayer() {
     showIf("dirt", !used(Items::Roller));
+    showIf("code", used(Items::Roller));
 }
