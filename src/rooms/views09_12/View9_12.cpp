@@ -99,8 +99,6 @@ void View9_12::loadLayer() {
     showIf("left/barLever", used(Items::MorningLever));
     showIf("left/barDisc", used(Items::MorningDisc));
     showIf("left/sorted", done(Conditions::MorningBooksSorted));
-    showIf("left/paper1", !got(Items::PaperCore));
-    showIf("left/paper2", !got(Items::PaperCore));
 
     if (done(Conditions::MorningCallMade) && !done(Conditions::MorningCallAnswered)) {
         complete(Conditions::MorningCallAnswered);
