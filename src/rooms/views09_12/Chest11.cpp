@@ -19,10 +19,13 @@ void Chest11::loadLayer() {
     showIf("touch_floor", !got(Items::MorningRemote));
     opaqueIf("closet", used(Items::Hanger));
     opaqueIf("floorWear", !used(Items::Hanger));
+    // Once the clothes hang, the floor where they lay takes no hanger.
+    showIf("touch", !used(Items::Hanger));
 }
 
 void Chest11::hangUp() {
     consume(Items::Hanger);
+    showIf("touch", false);
     play(Block::CutScene, {{2, Sounds::CUSHION, 0.5f},
                            {node<Node>("floorWear"), act::fadeOut(1)},
                            {2, node<Node>("closet"), act::fadeIn(1)}});

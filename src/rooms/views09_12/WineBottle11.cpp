@@ -17,7 +17,6 @@ void WineBottle11::loadLayer() {
     const bool open = used(Items::MorningCorkscrew);
     opaqueIf("cork", !open);
     showIf("touch", !open);
-    showIf("tablet", used(Items::Tablet));
     showIf("woman", !done(Conditions::MorningWaterHeaterUnlocked));
 }
 
