@@ -158,8 +158,9 @@ void checkMarks(const fs::path& content, const std::vector<marks::Screen>& scree
             wanted.erase(found);
         }
     }
-    for (const auto& [name, marks] : wanted) {
-        problems.attempt(content / "screens", [&] { throw Error("the screen " + inQuotes(name) + " is missing"); });
+    for (const auto& left : wanted) {
+        problems.attempt(content / "screens",
+                         [&] { throw Error("the screen " + inQuotes(left.first) + " is missing"); });
     }
 }
 

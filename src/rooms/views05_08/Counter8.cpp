@@ -18,6 +18,7 @@ void Counter8::loadLayer() {
     showIf("case", !done(Conditions::SortingSolved));
     // The crate's reward lies where it stood, so that it is seen from here.
     showIf("straw", done(Conditions::SortingSolved) && !got(Items::Straw));
+    showIf("rice", used(Items::Rice));
     showIf("sushi_roll", used(Items::Rice));
     showIf("sushi_maguro", used(Items::Knife));
     showIf("shokunin", done(Conditions::ChefBellRung));

@@ -5,5 +5,6 @@ void Counter8_1::build() {
 }
 
 void Counter8_1::loadLayer() {
+    showIf("rice", used(Items::Rice));
     showIf("roll", used(Items::Rice));
 }

@@ -18,6 +18,8 @@ void Counter8_2::build() {
 
 void Counter8_2::loadLayer() {
     opaqueIf("shokunin", done(Conditions::ChefArrived));
+    // The tub holds the rice it was given, as in its own close-up.
+    showIf("rice", used(Items::Rice));
     showIf("sushi", used(Items::Rice));
     showIf("sushi_touch", used(Items::Rice));
     // The chef comes only while this view is open; leaving first puts him off until the next visit.

@@ -19,7 +19,6 @@ void TableLeft7::loadLayer() {
     showIf("rice", !used(Items::RiceScoop));
     // What the scoop laid bare is seen from the table.
     showIf("opener", used(Items::RiceScoop) && !got(Items::DiningBottleOpener));
-    showIf("staff", !used(Items::InkedPen));
     showIf("nosign", !used(Items::Lipstick));
     showIf("particle", !used(Items::RiceScoop));
     // The rice pot has just closed itself: the served bowl shows here, once.

@@ -116,6 +116,7 @@ void View5_8::loadLayer() {
     showIf("back/case", !done(Conditions::SortingSolved));
     showIf("back/maguro", used(Items::Knife));
     showIf("back/tuna", used(Items::Knife));
+    showIf("back/rice", used(Items::Rice));
     showIf("back/roll", used(Items::Rice));
     showIf("back/straw", done(Conditions::SortingSolved) && !got(Items::Straw));
     showIf("back/ice", !used(Items::DiningTongs));
