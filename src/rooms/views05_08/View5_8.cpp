@@ -73,6 +73,7 @@ void View5_8::loadLayer() {
     showIf("front/field/chef2", !used(Items::Meat));
     showIf("front/field/bag", used(Items::Spatula));
     showIf("front/man", !used(Items::Chopsticks));
+    showIf("front/match", !got(Items::DiningMatchStick));
     showIf("front/juice", !used(Items::Straw));
     showIf("front/straw", used(Items::Straw));
     showIf("front/juice_touch", !used(Items::Chopsticks));
