@@ -39,26 +39,6 @@ Rect boundsOf(const Mesh& mesh) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-std::vector<PixelBox> without(const std::vector<PixelBox>& boxes, const PixelBox& cover) {
-    std::vector<PixelBox> rest;
-    for (const auto& box : boxes) {
-        const auto hole = box & cover;
-        if (hole.isEmpty()) {
-            rest.push_back(box);
-            continue;
-        }
-        for (const PixelBox& piece :
-             {PixelBox{box.left, box.top, box.right, hole.top}, PixelBox{box.left, hole.top, hole.left, hole.bottom},
-              PixelBox{hole.right, hole.top, box.right, hole.bottom},
-              PixelBox{box.left, hole.bottom, box.right, box.bottom}}) {
-            if (!piece.isEmpty()) {
-                rest.push_back(piece);
-            }
-        }
-    }
-    return rest;
-}
-
 /// Gives a mesh the geometry and texture of a shape.
 struct Shaper {
     Mesh& mesh;
@@ -233,6 +213,26 @@ std::vector<Mesh> toMeshes(const DrawList& frame, const Rect& visible, const Pix
     fonts.dropUnusedLines();
     std::ranges::reverse(meshes);
     return meshes;
+}
+
+std::vector<PixelBox> without(const std::vector<PixelBox>& boxes, const PixelBox& hole) {
+    std::vector<PixelBox> rest;
+    for (const auto& box : boxes) {
+        const PixelBox cut = box & hole;
+        if (cut.isEmpty()) {
+            rest.push_back(box);
+            continue;
+        }
+        for (const PixelBox& piece :
+             {PixelBox{box.left, box.top, box.right, cut.top}, PixelBox{box.left, cut.top, cut.left, cut.bottom},
+              PixelBox{cut.right, cut.top, box.right, cut.bottom},
+              PixelBox{box.left, cut.bottom, box.right, box.bottom}}) {
+            if (!piece.isEmpty()) {
+                rest.push_back(piece);
+            }
+        }
+    }
+    return rest;
 }
 
 } // namespace engine

@@ -21,6 +21,9 @@ struct PixelBox {
     PixelBox operator&(const PixelBox& other) const;
 };
 
+/// What is left of the boxes when the hole is taken out of them: at most four pieces of each, none overlapping.
+std::vector<PixelBox> without(const std::vector<PixelBox>& boxes, const PixelBox& hole);
+
 /// Triangles in pixels: all that a canvas has to be able to draw.
 struct Mesh {
     enum class Blend { Replace, Over, Add };

@@ -31,27 +31,6 @@ long waste(const PixelBox& one, const PixelBox& other) {
     return areaOf(hull(one, other)) - areaOf(one) - areaOf(other);
 }
 
-/// What is left of the boxes when the hole is taken out of them.
-std::vector<PixelBox> without(const std::vector<PixelBox>& boxes, const PixelBox& hole) {
-    std::vector<PixelBox> rest;
-    for (const PixelBox& box : boxes) {
-        const PixelBox cut = box & hole;
-        if (cut.isEmpty()) {
-            rest.push_back(box);
-            continue;
-        }
-        for (const PixelBox& piece :
-             {PixelBox{box.left, box.top, box.right, cut.top}, PixelBox{box.left, cut.top, cut.left, cut.bottom},
-              PixelBox{cut.right, cut.top, box.right, cut.bottom},
-              PixelBox{box.left, cut.bottom, box.right, box.bottom}}) {
-            if (!piece.isEmpty()) {
-                rest.push_back(piece);
-            }
-        }
-    }
-    return rest;
-}
-
 /// Boxes that never overlap: one that touches another takes it in.
 class Boxes {
 public:

@@ -15,7 +15,8 @@ void BookshelfView15::build() {
 
 void BookshelfView15::loadLayer() {
     opaqueIf("book", !used(Items::BookStand));
-    // The close-up deals the books anew at each visit until they are sorted; from then on every view has its order.
+    // The close-up deals the books once an evening and keeps that order until they are sorted; from then on every view
+    // has its order.
     showIf("sorted", done(Conditions::EveningBooksSorted));
 }
 
