@@ -69,8 +69,9 @@ struct Shaper {
                                                          {1, -1, shape.leastDifference},
                                                          {-1, 1, -shape.mostDifference}}};
         std::vector<Mesh::Vertex> polygon{mesh.vertices[0], mesh.vertices[1], mesh.vertices[2], mesh.vertices[5]};
-        for (const auto& [alongX, alongY, bound] : edges) {
+        for (const auto& edge : edges) {
             const auto beyond = [&](const Mesh::Vertex& vertex) {
+                const auto [alongX, alongY, bound] = edge;
                 return alongX * vertex.uv.x * width + alongY * vertex.uv.y * height - bound;
             };
             std::vector<Mesh::Vertex> kept;
