@@ -91,7 +91,10 @@ Look readNode(const std::string& kind, Words& words) {
               return Finding{true, screen::describe(node)};
           }}},
         {"visible",
-         {false, [](Node& node, const std::string&) { return whether(!screen::isTransparent(node), "visible"); }}},
+         {false,
+          [](Node& node, const std::string&) {
+              return whether(!screen::isTransparent(node) && !screen::isFlattened(node), "visible");
+          }}},
         {"touchable",
          {false,
           [](Node& node, const std::string&) {
