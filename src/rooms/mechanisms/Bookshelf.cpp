@@ -31,13 +31,31 @@ Bookshelf::Order Bookshelf::shownOrder(Order& kept, std::optional<Conditions> so
         return inOrder;
     }
     // A new game keeps the order of the last, which may be the sorted one: that would look solved and be no puzzle.
+    // Nor is a deal ever in order, though a player may leave it so where that alone does not solve it.
     if (kept.size() != inOrder.size() || (kept == inOrder && !maySortUnsolved)) {
         kept = inOrder;
-        for (std::size_t left = kept.size(); left > 1; --left) {
-            std::swap(kept[left - 1], kept[director().random() % left]);
+        while (kept.size() > 1 && kept == inOrder) {
+            for (std::size_t left = kept.size(); left > 1; --left) {
+                std::swap(kept[left - 1], kept[director().random() % left]);
+            }
         }
     }
     return kept;
+}
+
+// Whatever order they stand in, their places from the left stay the same, so the view's art alone says where each
+// stands, and standing them again changes nothing.
+void Bookshelf::standBooksIn(Node& row, const char* prefix, const Order& order) {
+    std::vector<Node*> books;
+    Positions places;
+    for (int number = 1; number <= static_cast<int>(order.size()); ++number) {
+        books.push_back(&row.child<Node>(numbered(prefix, number)));
+        places.push_back(books.back()->position());
+    }
+    std::ranges::sort(places, {}, &Vec2::x);
+    for (std::size_t book = 0; book < books.size(); ++book) {
+        books[book]->setPosition(places[static_cast<std::size_t>(order[book])]);
+    }
 }
 
 void Bookshelf::build() {

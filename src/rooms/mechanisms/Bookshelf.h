@@ -15,6 +15,9 @@ public:
     /// The order in which a shelf shows its books, now or at its next opening: in order once it is sorted, else as
     /// kept, dealt now where none is kept yet, so that other views of the shelf can draw it before it is opened.
     static Order shownOrder(Order& kept, std::optional<Conditions> sorted, int count, bool maySortUnsolved);
+    /// Stands a view's books, named by the prefix and 1 to the order's size and drawn in `row` in order, as `order`
+    /// places them.
+    static void standBooksIn(engine::Node& row, const char* prefix, const Order& order);
 
 protected:
     /// The books are named by the prefix and 1 to `count`. `saved` keeps their order between visits.
@@ -51,19 +54,25 @@ private:
     std::optional<SwipeHold> swipeHold_;
 };
 
-/// Gives each shelf an order of its own, which lasts until the evening is reset.
+/// Gives each shelf an order of its own, which lasts until the evening is reset. `Self` names its condition `SORTED`,
+/// its books `PREFIX` and 1 to `BOOKS`, and may say `MAY_SORT_UNSOLVED`.
 template <class Self>
 class BookshelfOf : public Screen<Self, Bookshelf> {
 public:
+    static constexpr bool MAY_SORT_UNSOLVED = false;
+
     static void keepOrder(const Bookshelf::Order& order) { _savedOrder = order; }
     static Bookshelf::Order keptOrder() { return _savedOrder; }
+    /// Where each book stands in the close-up, now or at its next opening.
+    static Bookshelf::Order order() {
+        return Bookshelf::shownOrder(_savedOrder, Self::SORTED, Self::BOOKS, Self::MAY_SORT_UNSOLVED);
+    }
+    /// Stands the books of a view of the shelf, named as the close-up names them, where the close-up has them.
+    static void standBooksIn(engine::Node& row) { Bookshelf::standBooksIn(row, Self::PREFIX, order()); }
 
 protected:
-    BookshelfOf(Conditions sorted, const char* prefix, int count)
-        : Screen<Self, Bookshelf>(sorted, prefix, count, _savedOrder) {}
-    static Bookshelf::Order shownOrder(Conditions sorted, int count, bool maySortUnsolved) {
-        return Bookshelf::shownOrder(_savedOrder, sorted, count, maySortUnsolved);
-    }
+    BookshelfOf() : Screen<Self, Bookshelf>(Self::SORTED, Self::PREFIX, Self::BOOKS, _savedOrder) {}
+    bool maySortUnsolved() const override { return Self::MAY_SORT_UNSOLVED; }
 
 private:
     static inline Bookshelf::Order& _savedOrder =

@@ -6,8 +6,10 @@
 class Bookshelf3 final : public BookshelfOf<Bookshelf3> {
 public:
     static constexpr auto LAYER_NAME = "Bookshelf3.csb";
+    static constexpr Conditions SORTED = Conditions::BooksSorted;
+    static constexpr auto PREFIX = "book_";
+    static constexpr int BOOKS = 6;
 
-    Bookshelf3() : BookshelfOf(Conditions::BooksSorted, "book_", 6) {}
     void loadLayer() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "rooms/views01_04/IhHeater3.h"
 
+#include "rooms/views01_04/Bookshelf3.h"
+
 using namespace engine;
 
 namespace {
@@ -25,7 +27,7 @@ void IhHeater3::loadLayer() {
     opaqueIf("connect", used(Items::Cord));
     opaqueIf("kettle", !got(Items::Kettle));
     showIf("art", used(Items::Sponge));
-    showIf("book", done(Conditions::BooksSorted));
+    Bookshelf3::standBooksIn(node<Node>("books"));
 }
 
 bool IhHeater3::isLidOpen() const {

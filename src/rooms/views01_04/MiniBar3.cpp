@@ -7,6 +7,8 @@
 #include "rooms/views01_04/CupBoardRight3.h"
 #include "rooms/views01_04/IhHeater3.h"
 
+using namespace engine;
+
 void MiniBar3::build() {
     opens<CupBoardLeft3>("left");
     opens<CupBoardRight3>("right");
@@ -22,5 +24,5 @@ void MiniBar3::loadLayer() {
     showIf("dirt", !used(Items::Sponge));
     showIf("awa", used(Items::Spray) && !used(Items::Sponge));
     showIf("lever", used(Items::Lever));
-    showIf("book", done(Conditions::BooksSorted));
+    Bookshelf3::standBooksIn(node<Node>("books"));
 }

@@ -2,6 +2,7 @@
 
 #include "rooms/views01_04/Balcony2.h"
 #include "rooms/views01_04/Bed3.h"
+#include "rooms/views01_04/Bookshelf3.h"
 #include "rooms/views01_04/Corridor3.h"
 #include "rooms/views01_04/FireplaceBlackView2.h"
 #include "rooms/views01_04/MiniBar3.h"
@@ -11,6 +12,8 @@
 #include "rooms/views01_04/Table3.h"
 #include "rooms/views01_04/TvBoard1.h"
 #include "rooms/views01_04/Washbasin4.h"
+
+using namespace engine;
 
 void View1_4::build() {
     setupFrontObjects();
@@ -75,7 +78,7 @@ void View1_4::loadLayer() {
 
     showIf("left/open", used(Items::Remote));
     showIf("left/art", used(Items::Sponge));
-    showIf("left/book", done(Conditions::BooksSorted));
+    Bookshelf3::standBooksIn(node<Node>("left/books"));
     showIf("left/kettle", !got(Items::Kettle));
     showIf("left/strap", !got(Items::Binoculars));
     showIf("left/lever", used(Items::Remote) && !got(Items::Lever));

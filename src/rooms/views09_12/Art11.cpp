@@ -3,6 +3,8 @@
 #include "rooms/views09_12/Bookshelf11.h"
 #include "rooms/views09_12/Record11.h"
 
+using namespace engine;
+
 void Art11::build() {
     PaintingLock::build();
     opens<Record11>("record");
@@ -16,6 +18,6 @@ void Art11::loadLayer() {
     showIf("disp", used(Items::Tablet) && used(Items::MorningCord));
     showIf("done", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
     showIf("disc", used(Items::MorningDisc));
-    showIf("sorted", done(Conditions::MorningBooksSorted));
     showIf("lever", used(Items::MorningLever));
+    Bookshelf11::standBooksIn(node<Node>("books"));
 }

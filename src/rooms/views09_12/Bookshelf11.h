@@ -6,6 +6,7 @@
 class Bookshelf11 final : public BookshelfOf<Bookshelf11> {
 public:
     static constexpr auto LAYER_NAME = "Bookshelf11.csb";
-
-    Bookshelf11() : BookshelfOf(Conditions::MorningBooksSorted, "obj_", 10) {}
+    static constexpr Conditions SORTED = Conditions::MorningBooksSorted;
+    static constexpr auto PREFIX = "obj_";
+    static constexpr int BOOKS = 10;
 };

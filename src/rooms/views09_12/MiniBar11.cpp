@@ -9,6 +9,8 @@
 #include "rooms/views09_12/RecordView11.h"
 #include "rooms/views09_12/Tablet11.h"
 
+using namespace engine;
+
 void MiniBar11::build() {
     opens<MiniBarRight11>("right");
     opens<MiniBarLeft11>("left");
@@ -23,4 +25,5 @@ void MiniBar11::loadLayer() {
     for (const auto& [name, shown] : barSet()) {
         showIf(name, shown);
     }
+    Bookshelf11::standBooksIn(node<Node>("books"));
 }

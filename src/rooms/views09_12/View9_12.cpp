@@ -7,6 +7,7 @@
 #include "rooms/views09_12/BedLeft11.h"
 #include "rooms/views09_12/BedLeftTelephone11.h"
 #include "rooms/views09_12/BedView11.h"
+#include "rooms/views09_12/Bookshelf11.h"
 #include "rooms/views09_12/Corridor11.h"
 #include "rooms/views09_12/Fan9.h"
 #include "rooms/views09_12/FireplaceBlackView10.h"
@@ -96,6 +97,7 @@ void View9_12::loadLayer() {
     for (const auto& [name, shown] : barSet()) {
         showIf(std::string("left/").append(name), shown);
     }
+    Bookshelf11::standBooksIn(node<Node>("left/books"));
 
     if (done(Conditions::MorningCallMade) && !done(Conditions::MorningCallAnswered)) {
         complete(Conditions::MorningCallAnswered);
