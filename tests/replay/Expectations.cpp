@@ -91,7 +91,10 @@ Look readNode(const std::string& kind, Words& words) {
               return Finding{true, screen::describe(node)};
           }}},
         {"visible",
-         {false, [](Node& node, const std::string&) { return whether(!screen::isTransparent(node), "visible"); }}},
+         {false,
+          [](Node& node, const std::string&) {
+              return whether(!screen::isTransparent(node) && !screen::isFlattened(node), "visible");
+          }}},
         {"touchable",
          {false,
           [](Node& node, const std::string&) {
@@ -123,8 +126,40 @@ Look readNode(const std::string& kind, Words& words) {
     return atNode(path, [check = entry->second.check, operand](Node& node) { return check(node, operand); });
 }
 
+// The order in which they stand from the left, as a row of books that two screens draw has to agree.
+Look readOrder(Words& words) {
+    std::vector<std::string> paths;
+    while (!words.empty()) {
+        paths.push_back(words.next("a node"));
+    }
+    if (paths.size() < 2) {
+        throw Failure("expected two nodes or more");
+    }
+    return [paths] {
+        std::vector<std::pair<float, std::string>> found;
+        for (const auto& path : paths) {
+            auto* node = screen::find(path);
+            if (!node) {
+                return Finding{false, "no node " + path + " shown in " + screen::topClass()};
+            }
+            found.emplace_back(screen::centerOf(*node).x, path);
+        }
+        std::ranges::stable_sort(found, {}, &std::pair<float, std::string>::first);
+        std::string order = "them in the order";
+        bool holds = true;
+        for (std::size_t index = 0; index < found.size(); ++index) {
+            order += ' ' + found[index].second;
+            holds = holds && found[index].second == paths[index];
+        }
+        return Finding{holds, order};
+    };
+}
+
 // Within a unit of a point, so that a node that is dragged or put back can be followed.
 Look readPosition(const std::string& kind, Words& words) {
+    if (kind == "order") {
+        return readOrder(words);
+    }
     if (kind != "at") {
         return {};
     }

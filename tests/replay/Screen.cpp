@@ -127,6 +127,15 @@ bool isTransparent(const Node& node) {
     return false;
 }
 
+bool isFlattened(const Node& node) {
+    for (const Node* step = &node; step; step = step->parent()) {
+        if (step->scale() == 0 || step->scaleY() == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> textOf(Node& node) {
     if (const auto* text = dynamic_cast<engine::Text*>(&node)) {
         return text->text();

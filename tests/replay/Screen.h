@@ -22,6 +22,8 @@ engine::Vec2 designToWorld(engine::Vec2 point);
 /// Whether the node is the ancestor itself or lies under it.
 bool isWithin(const engine::Node* node, const engine::Node& ancestor);
 bool isTransparent(const engine::Node& node);
+/// Whether it or an ancestor is scaled to nothing in either direction, as a screen that has yet to open.
+bool isFlattened(const engine::Node& node);
 /// What a text, a button or a text box reads.
 std::optional<std::string> textOf(engine::Node& node);
 /// Its path, or its class if it has no name.

@@ -59,11 +59,11 @@ TEST_F(ResetTest, ANewGamePutsTheScrewsBack) {
 }
 
 TEST_F(ResetTest, OnlyTheEveningsResetForgetsTheOrderOfTheBooks) {
-    Bookshelf3::savePositions({{179, 387}, {107, 387}});
+    Bookshelf3::keepOrder({1, 0});
     progress().resetAllData();
-    EXPECT_EQ(Bookshelf3::getSavedPositions().size(), 2U);
+    EXPECT_EQ(Bookshelf3::keptOrder().size(), 2U);
     progress().resetGingerBread();
-    EXPECT_TRUE(Bookshelf3::getSavedPositions().empty());
+    EXPECT_TRUE(Bookshelf3::keptOrder().empty());
 }
 
 TEST_F(ResetTest, EachResetClearsWhatEveryScreenKeepsForAsLongAsItLasts) {

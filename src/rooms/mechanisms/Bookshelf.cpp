@@ -1,6 +1,10 @@
 #include "rooms/mechanisms/Bookshelf.h"
 
+#include "core/Progress.h"
 #include "engine/Director.h"
+
+#include <algorithm>
+#include <numeric>
 
 using namespace engine;
 
@@ -9,7 +13,7 @@ constexpr float SWAP_OVERLAP = 34;
 constexpr float HALF_SPINE = 35;
 } // namespace
 
-Bookshelf::Bookshelf(Conditions sorted, const char* prefix, int count, Positions& saved)
+Bookshelf::Bookshelf(Conditions sorted, const char* prefix, int count, Order& saved)
     : sorted_(sorted), prefix_(prefix), count_(count), saved_(&saved), grip_{HALF_SPINE, 0} {}
 
 Bookshelf::Bookshelf(const char* prefix, int count, Vec2 grip)
@@ -20,6 +24,22 @@ bool Bookshelf::isOverlapGreaterThanThreshold(const Rect& a, const Rect& b, floa
     return overlap.width >= threshold && overlap.height >= threshold;
 }
 
+Bookshelf::Order Bookshelf::shownOrder(Order& kept, std::optional<Conditions> sorted, int count, bool maySortUnsolved) {
+    Order inOrder(static_cast<std::size_t>(count));
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    if (sorted && done(*sorted)) {
+        return inOrder;
+    }
+    // A new game keeps the order of the last, which may be the sorted one: that would look solved and be no puzzle.
+    if (kept.size() != inOrder.size() || (kept == inOrder && !maySortUnsolved)) {
+        kept = inOrder;
+        for (std::size_t left = kept.size(); left > 1; --left) {
+            std::swap(kept[left - 1], kept[director().random() % left]);
+        }
+    }
+    return kept;
+}
+
 void Bookshelf::build() {
     for (int number = 1; number <= count_; ++number) {
         books_.push_back(&node(numbered(prefix_, number)));
@@ -28,17 +48,11 @@ void Bookshelf::build() {
     if (sorted_ && done(*sorted_)) {
         return;
     }
-    // A new game keeps the order of the last, which may be the sorted one: that would look solved and be no puzzle.
-    if (saved_ && (saved_->empty() || (*saved_ == layoutPositions_ && !maySortUnsolved()))) {
-        *saved_ = layoutPositions_;
-        for (std::size_t left = saved_->size(); left > 1; --left) {
-            std::swap((*saved_)[left - 1], (*saved_)[director().random() % left]);
-        }
-    }
+    const Order dealt = saved_ ? shownOrder(*saved_, sorted_, count_, maySortUnsolved()) : Order{};
     for (std::size_t index = 0; index < books_.size(); ++index) {
         Widget& book = *books_[index];
         if (saved_) {
-            book.setPosition((*saved_)[index]);
+            book.setPosition(layoutPositions_[static_cast<std::size_t>(dealt[index])]);
         }
         book.setTouchEnabled(true);
         book.onTouch([this, &book](TouchPhase phase, const Touch& touch) {
@@ -59,6 +73,15 @@ Bookshelf::Positions Bookshelf::arrangement() const {
         positions.push_back(book->position());
     }
     return positions;
+}
+
+Bookshelf::Order Bookshelf::standingOrder() const {
+    Order order;
+    for (const Widget* book : books_) {
+        order.push_back(
+            static_cast<int>(std::ranges::find(layoutPositions_, book->position()) - layoutPositions_.begin()));
+    }
+    return order;
 }
 
 // Places are only ever copied from book to book, so they compare exactly.
@@ -90,7 +113,7 @@ void Bookshelf::putDown(Widget& book) {
     book.setScale(1);
     book.setPosition(slot_);
     if (saved_) {
-        *saved_ = arrangement();
+        *saved_ = standingOrder();
     }
     swipeHold_.reset();
     if (areBooksInOrder()) {

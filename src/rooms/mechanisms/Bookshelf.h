@@ -7,13 +7,18 @@
 class Bookshelf : public CloseUp {
 public:
     using Positions = std::vector<engine::Vec2>;
+    /// For each book, the place that it stands at: the index of the book whose place it is in the layout.
+    using Order = std::vector<int>;
 
     /// Whether they overlap by at least the threshold both across and up.
     static bool isOverlapGreaterThanThreshold(const engine::Rect& a, const engine::Rect& b, float threshold);
+    /// The order in which a shelf shows its books, now or at its next opening: in order once it is sorted, else as
+    /// kept, dealt now where none is kept yet, so that other views of the shelf can draw it before it is opened.
+    static Order shownOrder(Order& kept, std::optional<Conditions> sorted, int count, bool maySortUnsolved);
 
 protected:
     /// The books are named by the prefix and 1 to `count`. `saved` keeps their order between visits.
-    Bookshelf(Conditions sorted, const char* prefix, int count, Positions& saved);
+    Bookshelf(Conditions sorted, const char* prefix, int count, Order& saved);
     /// Things that start as the layout has them at every visit: nothing is kept or recorded. The finger holds each
     /// at `grip` from its anchor.
     Bookshelf(const char* prefix, int count, engine::Vec2 grip);
@@ -29,6 +34,7 @@ protected:
 
 private:
     Positions arrangement() const;
+    Order standingOrder() const;
     void lift(engine::Widget& book);
     void carry(engine::Widget& book, engine::Vec2 finger);
     void putDown(engine::Widget& book);
@@ -36,7 +42,7 @@ private:
     std::optional<Conditions> sorted_;
     const char* prefix_;
     int count_;
-    Positions* saved_;
+    Order* saved_;
     engine::Vec2 grip_;
     std::vector<engine::Widget*> books_;
     Positions layoutPositions_;
@@ -49,14 +55,17 @@ private:
 template <class Self>
 class BookshelfOf : public Screen<Self, Bookshelf> {
 public:
-    static void savePositions(const Bookshelf::Positions& positions) { _savedPositions = positions; }
-    static Bookshelf::Positions getSavedPositions() { return _savedPositions; }
+    static void keepOrder(const Bookshelf::Order& order) { _savedOrder = order; }
+    static Bookshelf::Order keptOrder() { return _savedOrder; }
 
 protected:
     BookshelfOf(Conditions sorted, const char* prefix, int count)
-        : Screen<Self, Bookshelf>(sorted, prefix, count, _savedPositions) {}
+        : Screen<Self, Bookshelf>(sorted, prefix, count, _savedOrder) {}
+    static Bookshelf::Order shownOrder(Conditions sorted, int count, bool maySortUnsolved) {
+        return Bookshelf::shownOrder(_savedOrder, sorted, count, maySortUnsolved);
+    }
 
 private:
-    static inline Bookshelf::Positions& _savedPositions =
-        Screen<Self, Bookshelf>::kept("_savedPositions", Lifetime::Evening, Bookshelf::Positions{});
+    static inline Bookshelf::Order& _savedOrder =
+        Screen<Self, Bookshelf>::kept("_savedOrder", Lifetime::Evening, Bookshelf::Order{});
 };

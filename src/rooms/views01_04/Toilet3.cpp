@@ -14,3 +14,7 @@ void Toilet3::build() {
         }
     });
 }
+
+void Toilet3::loadLayer() {
+    showIf("spray", !got(Items::Spray));
+}

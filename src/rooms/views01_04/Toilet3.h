@@ -7,6 +7,8 @@ class Toilet3 final : public Screen<Toilet3, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "Toilet3.csb";
 
+    void loadLayer() override;
+
 private:
     void build() override;
 };

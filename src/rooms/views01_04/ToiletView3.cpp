@@ -9,3 +9,7 @@ void ToiletView3::build() {
     opens<ToiletPaperHolder3>("holder");
     opens<ToiletPaper3>("toiletPaper");
 }
+
+void ToiletView3::loadLayer() {
+    showIf("spray", !got(Items::Spray));
+}

@@ -7,6 +7,8 @@ class ToiletView3 final : public Screen<ToiletView3, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "ToiletView3.csb";
 
+    void loadLayer() override;
+
 private:
     void build() override;
 };

@@ -51,6 +51,7 @@ void View1_4::loadLayer() {
     showIf("front/complate", used(Items::BottleOpener) && used(Items::Glass));
     showIf("front/bucket", done(Conditions::IceArrived));
     showIf("front/melt", used(Items::Tongs));
+    showIf("front/match", used(Items::Tongs) && !got(Items::MatchStick));
     showIf("front/bonsai", !used(Items::Scissors));
     showIf("front/dirt", !used(Items::Wiper));
     showIf("front/man", !used(Items::Match));

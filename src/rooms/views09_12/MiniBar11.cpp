@@ -1,6 +1,7 @@
 #include "rooms/views09_12/MiniBar11.h"
 
 #include "rooms/views09_12/Art11.h"
+#include "rooms/views09_12/BarSet.h"
 #include "rooms/views09_12/Bookshelf11.h"
 #include "rooms/views09_12/CoffieMill11.h"
 #include "rooms/views09_12/MiniBarLeft11.h"
@@ -19,11 +20,7 @@ void MiniBar11::build() {
 }
 
 void MiniBar11::loadLayer() {
-    showIf("tablet", used(Items::Tablet));
-    showIf("connect", used(Items::MorningCord));
-    showIf("disp", used(Items::Tablet) && used(Items::MorningCord));
-    showIf("done", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
-    showIf("lever", used(Items::MorningLever));
-    showIf("disc", used(Items::MorningDisc));
-    showIf("sorted", done(Conditions::MorningBooksSorted));
+    for (const auto& [name, shown] : barSet()) {
+        showIf(name, shown);
+    }
 }

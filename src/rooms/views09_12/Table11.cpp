@@ -1,5 +1,6 @@
 #include "rooms/views09_12/Table11.h"
 
+#include "rooms/views09_12/BarSet.h"
 #include "rooms/views09_12/WineBottle11.h"
 
 void Table11::build() {
@@ -16,4 +17,7 @@ void Table11::loadLayer() {
     showIf("touch", done(Conditions::MorningCallAnswered));
     showIf("bottle_empty", !done(Conditions::MorningCallAnswered));
     showIf("bottle2", done(Conditions::MorningCallMade));
+    for (const auto& [name, shown] : barSet()) {
+        showIf(name, shown);
+    }
 }

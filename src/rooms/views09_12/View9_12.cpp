@@ -3,6 +3,7 @@
 #include "core/SceneManager.h"
 #include "core/Sounds.h"
 #include "rooms/views09_12/Balcony10.h"
+#include "rooms/views09_12/BarSet.h"
 #include "rooms/views09_12/BedLeft11.h"
 #include "rooms/views09_12/BedLeftTelephone11.h"
 #include "rooms/views09_12/BedView11.h"
@@ -92,13 +93,9 @@ void View9_12::loadLayer() {
     touchableIf("left/table", done(Conditions::MorningCallMade));
     showIf("left/bottle2", done(Conditions::MorningCallMade));
     opaqueIf("left/bottle_empty", !done(Conditions::MorningCallAnswered));
-    showIf("left/tablet", used(Items::Tablet));
-    showIf("left/barCord", used(Items::MorningCord));
-    showIf("left/barDisp", used(Items::Tablet) && used(Items::MorningCord));
-    showIf("left/barDone", used(Items::Tablet) && used(Items::MorningCord) && done(Conditions::MorningTabletUnlocked));
-    showIf("left/barLever", used(Items::MorningLever));
-    showIf("left/barDisc", used(Items::MorningDisc));
-    showIf("left/sorted", done(Conditions::MorningBooksSorted));
+    for (const auto& [name, shown] : barSet()) {
+        showIf(std::string("left/").append(name), shown);
+    }
 
     if (done(Conditions::MorningCallMade) && !done(Conditions::MorningCallAnswered)) {
         complete(Conditions::MorningCallAnswered);

@@ -17,7 +17,7 @@ void WineBottle11::loadLayer() {
     const bool open = used(Items::MorningCorkscrew);
     opaqueIf("cork", !open);
     showIf("touch", !open);
-    showIf("woman", !done(Conditions::MorningWaterHeaterUnlocked));
+    showIf("glass", open);
 }
 
 // The table under the dark finds the bottle open and the glass full; the dark lifts two seconds after the bottle has

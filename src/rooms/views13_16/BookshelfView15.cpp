@@ -14,14 +14,13 @@ void BookshelfView15::build() {
 }
 
 void BookshelfView15::loadLayer() {
-    opaqueIf("book", !used(Items::BookStand));
-    // The close-up deals the books once an evening and keeps that order until they are sorted; from then on every view
-    // has its order.
-    showIf("sorted", done(Conditions::EveningBooksSorted));
+    opaqueIf("fallen", !used(Items::BookStand));
+    // They stand behind the fallen ones, ready for the fade.
+    Bookshelf15::standBooksIn(node<Node>("books"));
 }
 
 void BookshelfView15::standUp() {
     consume(Items::BookStand);
     playEffect(Sounds::CLOSE_BOOK);
-    play(Block::CutScene, {{node<Node>("book"), act::fadeOut(1)}});
+    play(Block::CutScene, {{node<Node>("fallen"), act::fadeOut(1)}});
 }

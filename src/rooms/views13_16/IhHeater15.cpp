@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
+#include "rooms/views13_16/Bookshelf15.h"
 
 using namespace engine;
 
@@ -25,8 +26,8 @@ void IhHeater15::build() {
 
 void IhHeater15::loadLayer() {
     opaqueIf("kettle", showsKettle());
-    showIf("book", used(Items::BookStand));
-    showIf("sorted", done(Conditions::EveningBooksSorted));
+    showIf("books", used(Items::BookStand));
+    Bookshelf15::standBooksIn(node<Node>("books"));
     if (used(Items::FilledKettle) && !got(Items::BoiledKettle)) {
         particles("steam").resetSystem();
     } else {

@@ -20,18 +20,37 @@ void Tv13::build() {
 }
 
 void Tv13::loadLayer() {
+    // The first look after the DVD went in sees the screen open on the picture of the moment; any other look, also a
+    // return from a close-up above, sees that picture at once. The pictures start hidden, since the first one lies
+    // over the dark screen.
+    const bool opens = comesOn(Items::EveningDvd, Conditions::EveningTvStarted);
     const bool on = done(Conditions::EveningTvStarted);
-    Widget& screen = node("tv1");
-    screen.setScale(screen.scale(), on ? 1 : 0);
+    for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
+        Widget& shown = node(numbered("tv", picture));
+        shown.setScale(shown.scale(), 1);
+        hide(numbered("tv", picture));
+    }
     showIf("black", !on);
     showIf("dvd", !used(Items::EveningDvd));
     showIf("fry", !got(Items::EveningSpatula));
-    // At once, so that the television opens, and comes back from a close-up above, on the picture that the room
-    // shows at that moment.
-    if (on || comesOn(Items::EveningDvd, Conditions::EveningTvStarted)) {
-        screen.stopAllActions();
-        action();
+    if (!on) {
+        return;
     }
+    node("tv1").stopAllActions();
+    action();
+    // A round's start opens its picture by itself; in the middle of one, the picture of the moment opens here.
+    if (opens && !node("black").isVisible()) {
+        for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
+            if (Widget& shown = node(numbered("tv", picture)); shown.isVisible()) {
+                open(shown);
+            }
+        }
+    }
+}
+
+void Tv13::open(Widget& picture) {
+    picture.setScale(picture.scale(), 0);
+    picture.run(act::scaleTo(OPENING_TIME, 1, 1));
 }
 
 void Tv13::draw(int button) {
@@ -56,6 +75,6 @@ void Tv13::action() {
         [this, &screen] {
             reveal("black");
             reveal("tv1");
-            screen.run(act::scaleTo(OPENING_TIME, 1, 1));
+            open(screen);
         });
 }

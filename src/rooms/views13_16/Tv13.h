@@ -16,4 +16,6 @@ private:
     void action();
     /// Button 1 is "tv1", 2 is "tv2", 3 "tv3", the empty lit screen.
     void draw(int button);
+    /// The picture grows from a line across the middle of the screen, over the dark screen.
+    static void open(engine::Widget& picture);
 };

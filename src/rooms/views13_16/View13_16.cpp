@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "rooms/views13_16/Balcony14.h"
 #include "rooms/views13_16/Bed15.h"
+#include "rooms/views13_16/Bookshelf15.h"
 #include "rooms/views13_16/Cartoon.h"
 #include "rooms/views13_16/CoffieMill15.h"
 #include "rooms/views13_16/Corridor15.h"
@@ -88,8 +89,8 @@ void View13_16::loadLayer() {
     showIf("left/kettle", kettleOnHeater);
     showIf("left/beans", CoffieMill15::holdsBeans());
     showIf("left/lever", used(Items::EveningLever));
-    showIf("left/book", used(Items::BookStand));
-    showIf("left/sorted", done(Conditions::EveningBooksSorted));
+    showIf("left/books", used(Items::BookStand));
+    Bookshelf15::standBooksIn(node<Node>("left/books"));
     const bool ninjaFallen = used(Items::Shuriken);
     showIf("left/ninja_hole", !ninjaFallen);
     showIf("left/ninja", ninjaFallen);

@@ -7,11 +7,15 @@ void Counter17::build() {
 }
 
 // The steak is raw on the pan, then served on its plate, then eaten, the knife left beside the plate.
-void Counter17::loadLayer() {
+void Counter17::showSteak(engine::Node& counter) {
     const bool turned = used(Items::EveningSpatula);
     const bool eaten = used(Items::EveningKnife);
-    opaqueIf("steak", used(Items::EveningMeat) && !turned);
-    showIf("knife", eaten);
-    showIf("complate", turned && !eaten);
-    showIf("dish", turned);
+    counter.child<engine::Node>("steak").setOpacity(used(Items::EveningMeat) && !turned ? 255 : 0);
+    counter.child<engine::Node>("knife").setVisible(eaten);
+    counter.child<engine::Node>("complate").setVisible(turned && !eaten);
+    counter.child<engine::Node>("dish").setVisible(turned);
+}
+
+void Counter17::loadLayer() {
+    showSteak(front());
 }

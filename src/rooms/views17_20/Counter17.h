@@ -7,6 +7,9 @@ class Counter17 final : public Screen<Counter17, CloseUp> {
 public:
     static constexpr auto LAYER_NAME = "Counter17.csb";
 
+    /// Shows the steak as it is now among the children of `counter`, which wall 17 draws as this close-up does.
+    static void showSteak(engine::Node& counter);
+
     void loadLayer() override;
 
 private:

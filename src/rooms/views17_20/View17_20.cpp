@@ -58,13 +58,7 @@ void View17_20::loadLayer() {
     const bool drinkServed = used(Items::ShakerTop);
 
     showIf("front/waiter", !waiterCalled);
-    // The steak as the grill's close-up has it: raw on the grill, served at the guest's place, eaten.
-    const bool steakTurned = used(Items::EveningSpatula);
-    const bool steakEaten = used(Items::EveningKnife);
-    opaqueIf("front/steak", used(Items::EveningMeat) && !steakTurned);
-    showIf("front/knife", steakEaten);
-    showIf("front/complate", steakTurned && !steakEaten);
-    showIf("front/dish", steakTurned);
+    Counter17::showSteak(node<engine::Node>("front"));
     showIf("front/left", waiterCalled);
     showIf("right/man_counter", drinkServed);
     showIf("right/pug", !used(Items::Bone));
