@@ -194,9 +194,23 @@ TEST_F(Rendering, ARedrawTakesInWhatMovedAndElseTheWholeWindow) {
 }
 
 /// A soft round spot in a clear square, as steam is.
+/// Soft, as a puff of steam: from opaque at its centre to clear at a distance of 11.
 std::uint32_t spotAt(int x, int y) {
-    const int distance = (x - 16) * (x - 16) + (y - 14) * (y - 14);
-    return distance >= 100 ? 0x00ffffff : static_cast<std::uint32_t>(255 - 2 * distance) << 24 | 0xffe0c0;
+    const float distance = std::hypot(static_cast<float>(x - 16), static_cast<float>(y - 14));
+    const auto alpha = static_cast<std::uint32_t>(std::lround(std::max(0.0f, 255 * (1 - distance / 11))));
+    return alpha == 0 ? 0x00ffffff : alpha << 24 | 0xffe0c0;
+}
+
+/// In square pixels.
+float areaOf(const Mesh& mesh) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        const Vec2 a = mesh.vertices[i].position;
+        const Vec2 b = mesh.vertices[i + 1].position;
+        const Vec2 c = mesh.vertices[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
 }
 
 TEST_F(Rendering, AClearMarginIsNotDrawnAndThePictureStaysAsItWas) {
@@ -205,7 +219,8 @@ TEST_F(Rendering, AClearMarginIsNotDrawnAndThePictureStaysAsItWas) {
         picture(16, [](int x, int y) { return y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE_PIXEL); });
     ::engine::Fonts fonts;
     const PixelBox window{0, 0, SIDE, SIDE};
-    // Large, small, turned, flipped and faint, over a picture with edges.
+    // Large, small, turned, flipped and cut, over a picture with edges; and each so faint that its paler rim changes
+    // no pixel.
     for (const auto& [toWorld, source] : std::initializer_list<std::pair<Transform, Rect>>{
              {{.a = 5, .d = 5, .tx = 20.3f, .ty = 10.7f}, {0, 0, 1, 1}},
              {{.a = 0.7f, .d = 0.7f, .tx = 100.5f, .ty = 100.25f}, {0, 0, 1, 1}},
@@ -213,33 +228,41 @@ TEST_F(Rendering, AClearMarginIsNotDrawnAndThePictureStaysAsItWas) {
              {{.a = 4, .d = 4, .tx = 30, .ty = 40}, {1, 0, -1, 1}},
              {{.a = 4, .d = 4, .tx = 30, .ty = 40}, {0, 0.25f, 0.75f, 0.75f}},
          }) {
-        const DrawList frame{{.shape = DrawImage{.bitmap = quarters, .target = VIEW}},
-                             {.shape = DrawImage{.bitmap = spot, .source = source, .target = {0, 0, 32, 32}},
-                              .toWorld = toWorld,
-                              .opacity = 200}};
-        std::vector<Mesh> trimmed = toMeshes(frame, VIEW, window, fonts);
-        ASSERT_EQ(trimmed.size(), 2U);
-        ASSERT_TRUE(trimmed[1].texture->outline);
-        const Pixels drawn = rasterise(trimmed, SIDE, SIDE);
+        std::optional<float> plainArea;
+        for (const Opacity opacity : {Opacity{200}, Opacity{2}}) {
+            const DrawList frame{{.shape = DrawImage{.bitmap = quarters, .target = VIEW}},
+                                 {.shape = DrawImage{.bitmap = spot, .source = source, .target = {0, 0, 32, 32}},
+                                  .toWorld = toWorld,
+                                  .opacity = opacity}};
+            std::vector<Mesh> trimmed = toMeshes(frame, VIEW, window, fonts);
+            ASSERT_EQ(trimmed.size(), 2U);
+            ASSERT_TRUE(trimmed[1].texture->outlines.front());
+            const Pixels drawn = rasterise(trimmed, SIDE, SIDE);
 
-        const std::optional<Outline> outline = std::exchange(trimmed[1].texture->outline, std::nullopt);
-        const std::vector<Mesh> whole = toMeshes(frame, VIEW, window, fonts);
-        trimmed[1].texture->outline = outline;
-        ASSERT_EQ(whole[1].vertices.size(), 6U);
-        EXPECT_GT(trimmed[1].vertices.size(), 6U);
-        // The same but for the rounding of coordinates along other edges: a level, in a few pixels.
-        const Pixels expected = rasterise(whole, SIDE, SIDE);
-        int differing = 0;
-        for (std::size_t i = 0; i < drawn.data.size(); ++i) {
-            for (int shift = 0; shift < 24; shift += 8) {
-                const auto channel = [&](const Pixels& pixels) {
-                    return static_cast<int>(pixels.data[i] >> shift & 0xff);
-                };
-                ASSERT_LE(std::abs(channel(drawn) - channel(expected)), 1) << i % SIDE << ", " << i / SIDE;
+            const auto outlines = std::exchange(trimmed[1].texture->outlines, {});
+            const std::vector<Mesh> whole = toMeshes(frame, VIEW, window, fonts);
+            trimmed[1].texture->outlines = outlines;
+            ASSERT_EQ(whole[1].vertices.size(), 6U);
+            EXPECT_GT(trimmed[1].vertices.size(), 6U);
+            // The fainter, the tighter.
+            if (plainArea) {
+                EXPECT_LT(areaOf(trimmed[1]), 0.8f * *plainArea);
             }
-            differing += drawn.data[i] != expected.data[i] ? 1 : 0;
+            plainArea = areaOf(trimmed[1]);
+            // The same but for the rounding of coordinates along other edges: a level, in a few pixels.
+            const Pixels expected = rasterise(whole, SIDE, SIDE);
+            int differing = 0;
+            for (std::size_t i = 0; i < drawn.data.size(); ++i) {
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const auto channel = [&](const Pixels& pixels) {
+                        return static_cast<int>(pixels.data[i] >> shift & 0xff);
+                    };
+                    ASSERT_LE(std::abs(channel(drawn) - channel(expected)), 1) << i % SIDE << ", " << i / SIDE;
+                }
+                differing += drawn.data[i] != expected.data[i] ? 1 : 0;
+            }
+            EXPECT_LT(differing, SIDE * SIDE / 1000);
         }
-        EXPECT_LT(differing, SIDE * SIDE / 1000);
     }
     // A picture with no clear margin to speak of keeps its two triangles.
     EXPECT_EQ(toMeshes({{.shape = DrawImage{.bitmap = picture(8, [](int x, int) { return x == 0 ? 0u : RED; }),

@@ -39,6 +39,19 @@ Rect boundsOf(const Mesh& mesh) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// The tightest outline of the picture outside which it changes no pixel at this opacity: there, alpha times opacity
+/// stays below half a level, whatever lies under it.
+const Outline* outlineAt(const Pixels& texture, Opacity opacity) {
+    constexpr int HALF_A_LEVEL = 255 / 2;
+    const Outline* tightest = nullptr;
+    for (std::size_t level = 0; level < OUTLINE_ALPHAS.size(); ++level) {
+        if (OUTLINE_ALPHAS[level] * opacity <= HALF_A_LEVEL && texture.outlines[level]) {
+            tightest = &*texture.outlines[level];
+        }
+    }
+    return tightest;
+}
+
 /// Gives a mesh the geometry and texture of a shape.
 struct Shaper {
     Mesh& mesh;
@@ -54,9 +67,8 @@ struct Shaper {
         }
     }
 
-    /// Leaves out the clear margins of a picture's quad, where it would only draw pixels as they were.
-    void trim(const Pixels& texture) const {
-        const Outline& shape = *texture.outline;
+    /// Leaves out the margins of a picture's quad where it would only draw pixels as they were.
+    void trim(const Pixels& texture, const Outline& shape) const {
         const auto width = static_cast<float>(texture.width);
         const auto height = static_cast<float>(texture.height);
         // Each edge as a weighted sum of the pixel coordinates x and y that is at least a bound.
@@ -119,8 +131,8 @@ struct Shaper {
         const Rect& source = image.source;
         const bool withinPicture = std::min(source.x, source.right()) >= 0 && std::max(source.x, source.right()) <= 1 &&
                                    std::min(source.y, source.top()) >= 0 && std::max(source.y, source.top()) <= 1;
-        if (mesh.texture->outline && withinPicture) {
-            trim(*mesh.texture);
+        if (const Outline* shape = outlineAt(*mesh.texture, mesh.opacity); shape && withinPicture) {
+            trim(*mesh.texture, *shape);
         }
         if (image.additive) {
             mesh.blend = Mesh::Blend::Add;

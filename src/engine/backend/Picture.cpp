@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -62,49 +63,59 @@ void bleedEdges(Pixels& pixels) {
     }
 }
 
-/// Only where the octagon round what can be seen leaves out enough to pay for its extra triangles.
-void outline(Pixels& pixels) {
-    if (pixels.opaque || pixels.width <= 0 || pixels.height <= 0) {
-        return;
+/// The extremes of x, y, their sum and their difference over some pixels.
+struct Extent {
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    int leastSum = std::numeric_limits<int>::max();
+    int mostSum = std::numeric_limits<int>::min();
+    int leastDifference = std::numeric_limits<int>::max();
+    int mostDifference = std::numeric_limits<int>::min();
+
+    bool isEmpty() const { return right < left; }
+
+    void add(int x, int y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        leastSum = std::min(leastSum, x + y);
+        mostSum = std::max(mostSum, x + y);
+        leastDifference = std::min(leastDifference, x - y);
+        mostDifference = std::max(mostDifference, x - y);
     }
-    int left = pixels.width;
-    int right = -1;
-    int top = pixels.height;
-    int bottom = -1;
-    int leastSum = pixels.width + pixels.height;
-    int mostSum = -1;
-    int leastDifference = pixels.width;
-    int mostDifference = -pixels.height;
-    for (int y = 0; y < pixels.height; ++y) {
-        const std::uint32_t* row = &pixels.data[static_cast<std::size_t>(y) * pixels.width];
-        for (int x = 0; x < pixels.width; ++x) {
-            if (row[x] > RGB) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                leastSum = std::min(leastSum, x + y);
-                mostSum = std::max(mostSum, x + y);
-                leastDifference = std::min(leastDifference, x - y);
-                mostDifference = std::max(mostDifference, x - y);
-            }
+
+    void add(const Extent& other) {
+        if (other.isEmpty()) {
+            return;
         }
+        add(other.left, other.top);
+        add(other.right, other.bottom);
+        leastSum = std::min(leastSum, other.leastSum);
+        mostSum = std::max(mostSum, other.mostSum);
+        leastDifference = std::min(leastDifference, other.leastDifference);
+        mostDifference = std::max(mostDifference, other.mostDifference);
     }
-    if (right < 0) {
-        pixels.outline = Outline{};
-        return;
+};
+
+/// The octagon round the pixels, where it leaves out enough to pay for its extra triangles.
+std::optional<Outline> octagonRound(const Extent& extent, const Pixels& pixels) {
+    if (extent.isEmpty()) {
+        return Outline{};
     }
     // Each pixel is a square of one by one. A sample takes from the pixels whose centres lie within one of it, so it
     // reaches half a pixel beyond the square, and as much again, for the rounding of coordinates.
     constexpr float REACH = 1;
-    const Outline shape{.left = static_cast<float>(left) - REACH,
-                        .top = static_cast<float>(top) - REACH,
-                        .right = static_cast<float>(right + 1) + REACH,
-                        .bottom = static_cast<float>(bottom + 1) + REACH,
-                        .leastSum = static_cast<float>(leastSum) - 2 * REACH,
-                        .mostSum = static_cast<float>(mostSum + 2) + 2 * REACH,
-                        .leastDifference = static_cast<float>(leastDifference - 1) - 2 * REACH,
-                        .mostDifference = static_cast<float>(mostDifference + 1) + 2 * REACH};
+    const Outline shape{.left = static_cast<float>(extent.left) - REACH,
+                        .top = static_cast<float>(extent.top) - REACH,
+                        .right = static_cast<float>(extent.right + 1) + REACH,
+                        .bottom = static_cast<float>(extent.bottom + 1) + REACH,
+                        .leastSum = static_cast<float>(extent.leastSum) - 2 * REACH,
+                        .mostSum = static_cast<float>(extent.mostSum + 2) + 2 * REACH,
+                        .leastDifference = static_cast<float>(extent.leastDifference - 1) - 2 * REACH,
+                        .mostDifference = static_cast<float>(extent.mostDifference + 1) + 2 * REACH};
     // The octagon's area: the box less its four cut corners.
     const auto corner = [](float cut) { return cut > 0 ? cut * cut / 2 : 0.0f; };
     const float width = shape.right - shape.left;
@@ -115,7 +126,42 @@ void outline(Pixels& pixels) {
                        corner(shape.leastDifference - shape.left + shape.bottom);
     constexpr float WORTH_IT = 0.9f;
     if (area < WORTH_IT * static_cast<float>(pixels.width) * static_cast<float>(pixels.height)) {
-        pixels.outline = shape;
+        return shape;
+    }
+    return std::nullopt;
+}
+
+/// An octagon round the pixels more opaque than each of OUTLINE_ALPHAS, in one pass.
+void outline(Pixels& pixels) {
+    if (pixels.opaque || pixels.width <= 0 || pixels.height <= 0) {
+        return;
+    }
+    // Of each alpha, the last of the levels that it lies above.
+    static const std::array<std::uint8_t, 256> LEVEL_OF = [] {
+        std::array<std::uint8_t, 256> levels{};
+        for (std::size_t alpha = 0, level = 0; alpha < levels.size(); ++alpha) {
+            while (level + 1 < OUTLINE_ALPHAS.size() && static_cast<int>(alpha) > OUTLINE_ALPHAS[level + 1]) {
+                ++level;
+            }
+            levels[alpha] = static_cast<std::uint8_t>(level);
+        }
+        return levels;
+    }();
+    std::array<Extent, OUTLINE_ALPHAS.size()> above;
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint32_t* row = &pixels.data[static_cast<std::size_t>(y) * pixels.width];
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[x] > RGB) {
+                above[LEVEL_OF[row[x] >> 24]].add(x, y);
+            }
+        }
+    }
+    // A pixel above a level lies above all those below it.
+    for (std::size_t level = above.size() - 1; level > 0; --level) {
+        above[level - 1].add(above[level]);
+    }
+    for (std::size_t level = 0; level < above.size(); ++level) {
+        pixels.outlines[level] = octagonRound(above[level], pixels);
     }
 }
 

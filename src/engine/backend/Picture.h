@@ -2,6 +2,7 @@
 
 #include "engine/DrawList.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,12 @@ struct Outline {
     float mostDifference = 0;
 };
 
+/// The alphas below which a picture's outlines leave pixels out. A picture drawn at an opacity leaves a pixel as it was
+/// where the product of its alpha and that opacity is below half a level, so the fainter it is drawn, the tighter
+/// the outline that it may be cut to.
+inline constexpr std::size_t OUTLINE_ALPHAS_COUNT = 8;
+inline constexpr std::array<int, OUTLINE_ALPHAS_COUNT> OUTLINE_ALPHAS{0, 1, 3, 7, 15, 31, 63, 127};
+
 /// Rows of 0xAARRGGBB, the top one first. Alpha is not premultiplied.
 struct Pixels {
     /// Of a file: a garbled header may claim gigabytes.
@@ -60,8 +67,8 @@ struct Pixels {
     /// The window takes these away when it has uploaded them, and uploads again when there are new ones.
     PixelData data;
     bool opaque = false;
-    /// Where it has clear margins that are worth not drawing.
-    std::optional<Outline> outline;
+    /// Where it has margins that are worth not drawing: round the pixels more opaque than each of OUTLINE_ALPHAS.
+    std::array<std::optional<Outline>, OUTLINE_ALPHAS_COUNT> outlines;
 };
 
 /// What every Bitmap of these backends is.
