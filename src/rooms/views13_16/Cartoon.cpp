@@ -46,13 +46,9 @@ int buttonAt(int second) {
 
 } // namespace
 
-void cartoon::play(Node& clock, Draw draw, Callback start) {
+void cartoon::play(Node& clock, Draw draw) {
     const Moment now = moment();
-    if (now.second == 0 && start) {
-        start();
-    } else {
-        draw(buttonAt(now.second));
-    }
+    draw(buttonAt(now.second));
     const auto untilNext = static_cast<float>(now.second + 1 - now.time);
-    clock.run({act::delay(untilNext), act::call([&clock, draw, start] { play(clock, draw, start); })});
+    clock.run({act::delay(untilNext), act::call([&clock, draw] { play(clock, draw); })});
 }

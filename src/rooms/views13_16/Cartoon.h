@@ -17,8 +17,7 @@ inline constexpr int PICTURES = 3;
 using Draw = std::function<void(int button)>;
 
 /// Draws what the cartoon shows now, and each second from then on, for as long as `clock` is there; `clock` runs an
-/// action while it plays. `start` comes in place of the dark screen at the beginning of each round. The clock starts
-/// with the first round that any screen plays.
-void play(engine::Node& clock, Draw draw, engine::Callback start = {});
+/// action while it plays. The clock starts with the first round that any screen plays.
+void play(engine::Node& clock, Draw draw);
 
 } // namespace cartoon

@@ -21,8 +21,8 @@ void Tv13::build() {
 
 void Tv13::loadLayer() {
     // The first look after the DVD went in sees the screen open on the picture of the moment; any other look, also a
-    // return from a close-up above, sees that picture at once. The pictures start hidden, since the first one lies
-    // over the dark screen.
+    // return from a close-up above, sees that picture at once. The pictures start hidden, since they all lie over the
+    // dark screen.
     const bool opens = comesOn(Items::EveningDvd, Conditions::EveningTvStarted);
     const bool on = done(Conditions::EveningTvStarted);
     for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
@@ -30,51 +30,52 @@ void Tv13::loadLayer() {
         shown.setScale(shown.scale(), 1);
         hide(numbered("tv", picture));
     }
-    showIf("black", !on);
+    reveal("black");
     showIf("dvd", !used(Items::EveningDvd));
     showIf("fry", !got(Items::EveningSpatula));
     if (!on) {
         return;
     }
     node("tv1").stopAllActions();
+    atOnce_ = !opens;
     action();
-    // A round's start opens its picture by itself; in the middle of one, the picture of the moment opens here.
-    if (opens && !node("black").isVisible()) {
-        for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
-            if (Widget& shown = node(numbered("tv", picture)); shown.isVisible()) {
-                open(shown);
-            }
-        }
-    }
+    atOnce_ = false;
 }
 
 void Tv13::open(Widget& picture) {
     picture.setScale(picture.scale(), 0);
-    picture.run(act::scaleTo(OPENING_TIME, 1, 1));
+    picture.run({act::scaleTo(OPENING_TIME, 1, 1), act::call([this] { hide("black"); })});
 }
 
 void Tv13::draw(int button) {
+    // A round opens its first picture and shuts its last over the dark screen, which lies under them all. It starts
+    // dark, as the other screens do: a picture opening in its first second would read as one more button.
+    Widget* shown = nullptr;
+    for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
+        if (Widget& each = node(numbered("tv", picture)); each.isVisible()) {
+            shown = &each;
+        }
+    }
+    if (button == 0) {
+        reveal("black");
+        if (shown) {
+            shown->run({act::scaleTo(OPENING_TIME, 1, 0), act::call([shown] {
+                            shown->setVisible(false);
+                            shown->setScale(shown->scale(), 1);
+                        })});
+        }
+        return;
+    }
     for (int picture = 1; picture <= cartoon::PICTURES; ++picture) {
         showIf(numbered("tv", picture), picture == button);
     }
-    hide("black");
+    if (shown || atOnce_) {
+        hide("black");
+    } else {
+        open(node(numbered("tv", button)));
+    }
 }
 
 void Tv13::action() {
-    Widget& screen = node("tv1");
-    cartoon::play(
-        screen,
-        [this, &screen](int button) {
-            if (button == 0) {
-                reveal("black");
-                screen.run(act::scaleTo(OPENING_TIME, 1, 0));
-            } else {
-                draw(button);
-            }
-        },
-        [this, &screen] {
-            reveal("black");
-            reveal("tv1");
-            open(screen);
-        });
+    cartoon::play(node("tv1"), [this](int button) { draw(button); });
 }

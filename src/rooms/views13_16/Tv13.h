@@ -14,8 +14,11 @@ private:
     void build() override;
     /// Plays the cartoon from where it stands.
     void action();
-    /// Button 1 is "tv1", 2 is "tv2", 3 "tv3", the empty lit screen.
+    /// Button 1 is "tv1", 2 is "tv2", 3 "tv3", the empty lit screen; 0 the dark screen.
     void draw(int button);
     /// The picture grows from a line across the middle of the screen, over the dark screen.
-    static void open(engine::Widget& picture);
+    void open(engine::Widget& picture);
+
+    /// While the screen is drawn as a look finds it, with nothing opening.
+    bool atOnce_ = false;
 };
