@@ -4,6 +4,7 @@
 #include "rooms/views13_16/Drawer13_3.h"
 #include "rooms/views13_16/DvdPlayer13.h"
 #include "rooms/views13_16/FryReturn13.h"
+#include "rooms/views13_16/TvBoard13.h"
 #include "rooms/views13_16/WineBottles13.h"
 
 using namespace engine;
@@ -32,7 +33,7 @@ void Tv13::loadLayer() {
     }
     reveal("black");
     showIf("dvd", !used(Items::EveningDvd));
-    showIf("fry", !got(Items::EveningSpatula));
+    TvBoard13::showBoardTop(front());
     if (!on) {
         return;
     }

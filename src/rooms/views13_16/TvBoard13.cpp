@@ -29,19 +29,28 @@ void TvBoard13::build() {
     opens<Tv13>("tv");
 }
 
-void TvBoard13::loadLayer() {
+// The pot breaks, the bonsai is cut and drops the rice scoop, the fry-return is taken, the clock gets its hand and
+// opens; the television's close-up frames part of the same board and draws it the same.
+void TvBoard13::showBoardTop(engine::Node& board) {
+    const auto show = [&board](std::string_view name, bool shown) {
+        board.child<engine::Node>(name).setVisible(shown);
+    };
     const bool broken = used(Items::EveningHammer);
-    showIf("broken", broken);
-    showIf("whole", !broken);
+    show("broken", broken);
+    show("whole", !broken);
     const bool cut = used(Items::EveningScissors);
-    showIf("bonsai", !cut);
-    showIf("noBonsai", cut);
-    showIf("riceScoop", cut && !got(Items::EveningRiceScoop));
-    showIf("fry", !got(Items::EveningSpatula));
-    showIf("needle", used(Items::ClockHand));
-    showIf("clock", done(Conditions::ClockOpened));
-    showIf("shuriken", done(Conditions::ClockOpened) && !got(Items::Shuriken));
-    showIf("disc", used(Items::EveningDisc));
+    show("bonsai", !cut);
+    show("noBonsai", cut);
+    show("riceScoop", cut && !got(Items::EveningRiceScoop));
+    show("fry", !got(Items::EveningSpatula));
+    show("needle", used(Items::ClockHand));
+    show("clock", done(Conditions::ClockOpened));
+    show("shuriken", done(Conditions::ClockOpened) && !got(Items::Shuriken));
+    show("disc", used(Items::EveningDisc));
+}
+
+void TvBoard13::loadLayer() {
+    showBoardTop(front());
     if (used(Items::EveningDvd) && !showing_) {
         showing_ = true;
         action();

@@ -9,6 +9,9 @@ public:
     static constexpr auto LAYER_NAME = "TvBoard13.csb";
 
     void loadLayer() override;
+    /// What stands on the board and hangs by it, in the states the evening has left them; also for the television's
+    /// close-up.
+    static void showBoardTop(engine::Node& board);
 
 private:
     void build() override;
