@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rooms/views13_16/CartoonScreen.h"
+#include "rooms/views13_16/TvBoard13.h"
 
 /// The fry-return standing in its crock on the board, before the television.
 class FryReturn13 final : public Screen<FryReturn13, CartoonScreen> {
@@ -9,8 +10,7 @@ public:
 
     void loadLayer() override {
         CartoonScreen::loadLayer();
-        showIf("whole", !used(Items::EveningHammer));
-        showIf("broken", used(Items::EveningHammer));
+        TvBoard13::showBoardTop(front());
     }
 
 private:

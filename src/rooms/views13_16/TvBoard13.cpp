@@ -30,10 +30,12 @@ void TvBoard13::build() {
 }
 
 // The pot breaks, the bonsai is cut and drops the rice scoop, the fry-return is taken, the clock gets its hand and
-// opens; the television's close-up frames part of the same board and draws it the same.
+// opens. The close-ups nearer the board draw the same things; each has only those its frame holds.
 void TvBoard13::showBoardTop(engine::Node& board) {
     const auto show = [&board](std::string_view name, bool shown) {
-        board.child<engine::Node>(name).setVisible(shown);
+        if (engine::Node* part = board.findChild(name)) {
+            part->setVisible(shown);
+        }
     };
     const bool broken = used(Items::EveningHammer);
     show("broken", broken);

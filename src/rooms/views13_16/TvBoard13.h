@@ -9,8 +9,8 @@ public:
     static constexpr auto LAYER_NAME = "TvBoard13.csb";
 
     void loadLayer() override;
-    /// What stands on the board and hangs by it, in the states the evening has left them; also for the television's
-    /// close-up.
+    /// What stands on the board and hangs by it, in the states the evening has left them; also for the close-ups
+    /// that frame part of the board, which lack the rest.
     static void showBoardTop(engine::Node& board);
 
 private:
