@@ -87,12 +87,15 @@ struct Extent {
         mostDifference = std::max(mostDifference, x - y);
     }
 
+    // Field by field: a corner of the other's box would loosen the diagonals to that box.
     void add(const Extent& other) {
         if (other.isEmpty()) {
             return;
         }
-        add(other.left, other.top);
-        add(other.right, other.bottom);
+        left = std::min(left, other.left);
+        right = std::max(right, other.right);
+        top = std::min(top, other.top);
+        bottom = std::max(bottom, other.bottom);
         leastSum = std::min(leastSum, other.leastSum);
         mostSum = std::max(mostSum, other.mostSum);
         leastDifference = std::min(leastDifference, other.leastDifference);
