@@ -105,6 +105,28 @@ TEST_F(Rendering, NeighboursNeitherOverlapNorLeaveASeam) {
     }
 }
 
+TEST_F(Rendering, AFanOfTrianglesCoversWhatItsTrianglesDoOneByOne) {
+    // Convex with corners off the pixel grid and one on a straight edge; then folded in, a dart that fans out from its
+    // inner corner, and a star, which are not convex.
+    const std::vector<std::vector<Vec2>> fans{
+        {{100.3f, 20.7f}, {160.5f, 45.2f}, {180.1f, 100}, {170, 130.5f}, {130.25f, 170.75f}, {60, 150}, {40.5f, 90.5f}},
+        {{20, 20}, {180, 20}, {180, 180}, {100, 60}, {20, 180}},
+        {{100, 120}, {20, 180}, {100, 20}, {180, 180}},
+        {{100, 10}, {153, 173}, {14, 72}, {186, 72}, {47, 173}},
+    };
+    for (const auto& corners : fans) {
+        Mesh fan{.color = {200, 100, 50}, .opacity = 128, .clips = {{0, 0, SIDE, SIDE}}};
+        std::vector<Mesh> oneByOne;
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+            const std::vector<Mesh::Vertex> triangle{{corners[0], {}}, {corners[i], {}}, {corners[i + 1], {}}};
+            fan.vertices.insert(fan.vertices.end(), triangle.begin(), triangle.end());
+            oneByOne.push_back(fan);
+            oneByOne.back().vertices = triangle;
+        }
+        EXPECT_EQ(rasterise({fan}, SIDE, SIDE).data, rasterise(oneByOne, SIDE, SIDE).data) << corners.size();
+    }
+}
+
 TEST_F(Rendering, OnlyWhatOpaquePicturesCoverIsSkipped) {
     const DrawCommand under{DrawRect{VIEW}};
     const DrawCommand cover{.shape = DrawRect{{20.5f, 20.5f, 160, 160}}, .color = {0, 0, 255}};
@@ -277,6 +299,7 @@ TEST_F(Rendering, AFrameDrawnOverTheLastIsTheWholeFrame) {
     const auto quarters =
         picture(16, [](int x, int y) { return y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE_PIXEL); });
     const auto spot = picture(32, spotAt);
+    ::engine::Fonts fonts;
     // Turned, faint, overlapping and clipped pictures, moving by fractions of a pixel.
     for (int step = 0; step < 24; ++step) {
         const auto shift = static_cast<float>(step) * 2.3f;
@@ -302,6 +325,14 @@ TEST_F(Rendering, AFrameDrawnOverTheLastIsTheWholeFrame) {
         };
         const Pixels whole = backend().render(frame, VIEW);
         ASSERT_EQ(backend().redraw(frame, VIEW).data, whole.data) << step;
+        // And in bands side by side, as the window draws a large frame.
+        Pixels banded{SIDE, SIDE, PixelData(SIDE * SIDE, BLACK_PIXEL), true};
+        const std::vector<Mesh> meshes = toMeshes(frame, VIEW, {0, 0, SIDE, SIDE}, fonts);
+        const int edges[] = {0, 37, 38, 121, SIDE};
+        for (std::size_t i = 0; i + 1 < std::size(edges); ++i) {
+            rasterise(meshes, {banded.data.data(), SIDE, SIDE, SIDE}, edges[i], edges[i + 1]);
+        }
+        ASSERT_EQ(banded.data, whole.data) << step;
     }
 }
 

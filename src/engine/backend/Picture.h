@@ -64,7 +64,8 @@ struct Pixels {
 
     int width = 0;
     int height = 0;
-    /// The window takes these away when it has uploaded them, and uploads again when there are new ones.
+    /// A window that draws with a renderer takes these away when it has uploaded them, and uploads again when there
+    /// are new ones; one that draws them itself reads them where they are.
     PixelData data;
     bool opaque = false;
     /// Where it has margins that are worth not drawing: round the pixels more opaque than each of OUTLINE_ALPHAS.

@@ -4,9 +4,20 @@
 
 namespace engine {
 
+/// Pixels to draw on, rows `pitch` pixels apart: a picture's own, or the window's.
+struct Canvas {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
 /// Draws meshes on black as a graphics card would, for where there is none.
 Pixels rasterise(const std::vector<Mesh>& meshes, int width, int height);
 /// Over what the canvas shows.
 void rasterise(const std::vector<Mesh>& meshes, Pixels& canvas);
+/// Only on the rows from `top` to `bottom`. Each pixel comes out as it would in the whole canvas, so bands of it can
+/// be drawn side by side.
+void rasterise(const std::vector<Mesh>& meshes, const Canvas& canvas, int top, int bottom);
 
 } // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/backend/Window.h"
 
 #include "engine/Log.h"
+#include "engine/backend/Bands.h"
+#include "engine/backend/Rasteriser.h"
 #include "engine/backend/Surface.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -26,12 +30,228 @@ SDL_BlendMode toBlendMode(Mesh::Blend blend) {
 
 } // namespace
 
+class Window::Screen {
+public:
+    virtual ~Screen() = default;
+    /// In pixels, of the next frame; none while there is nowhere to draw.
+    virtual std::optional<SDL_Point> size() = 0;
+    /// Whether the last frame is still there to be drawn over.
+    virtual bool keepsFrame() const = 0;
+    /// Draws them over the last frame, and shows what lies within the boxes.
+    virtual void show(const std::vector<Mesh>& meshes, const std::vector<PixelBox>& boxes) = 0;
+    /// Lets go of what it made of the pictures that are gone, and tells how many bytes they had.
+    virtual std::size_t freeUnused() = 0;
+};
+
+/// Draws each frame on the window's own pixels, and gives the display only the boxes. Where the display takes
+/// pixels as they are, as X does, a frame costs what changed and nothing else, whether there is a graphics card or
+/// not; a software renderer would wake a thread for each core at every frame, and draw a pixel slower.
+class Window::DrawnScreen : public Window::Screen {
+public:
+    /// Null where the window has no pixels of the kind drawn here.
+    static std::unique_ptr<DrawnScreen> open(SDL_Window* window) {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+            return nullptr;
+        }
+        auto screen = std::make_unique<DrawnScreen>(window);
+        return screen->size() ? std::move(screen) : nullptr;
+    }
+
+    explicit DrawnScreen(SDL_Window* window)
+        : window_(window), bands_(std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_BANDS)) {}
+
+    std::optional<SDL_Point> size() override {
+        surface_ = SDL_GetWindowSurface(window_);
+        if (!surface_ || !isDrawable(*surface_)) {
+            return std::nullopt;
+        }
+        return SDL_Point{surface_->w, surface_->h};
+    }
+
+    bool keepsFrame() const override { return true; }
+
+    void show(const std::vector<Mesh>& meshes, const std::vector<PixelBox>& boxes) override {
+        const Canvas canvas{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                            surface_->pitch / static_cast<int>(sizeof(std::uint32_t))};
+        int top = canvas.height;
+        int bottom = 0;
+        long area = 0;
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& box : boxes) {
+            top = std::min(top, box.top);
+            bottom = std::max(bottom, box.bottom);
+            area += static_cast<long>(box.width()) * box.height();
+            rects.push_back({box.left, box.top, box.width(), box.height()});
+        }
+        const auto count = static_cast<unsigned>(std::clamp(area / PIXELS_IN_A_BAND, 1L, long{bands_.threads()}));
+        if (count == 1) {
+            rasterise(meshes, canvas, top, bottom);
+        } else {
+            bands_.run(count, [&](unsigned band) {
+                const auto rowAt = [&](unsigned part) {
+                    return top + (bottom - top) * static_cast<int>(part) / static_cast<int>(count);
+                };
+                rasterise(meshes, canvas, rowAt(band), rowAt(band + 1));
+            });
+        }
+        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+            logError("Cannot show the frame: %s", SDL_GetError());
+        }
+        for (const Mesh& mesh : meshes) {
+            if (mesh.texture) {
+                seen_.try_emplace(mesh.texture, sizeof(std::uint32_t) * mesh.texture->data.size());
+            }
+        }
+    }
+
+    std::size_t freeUnused() override {
+        std::size_t bytes = 0;
+        std::erase_if(seen_, [&](const auto& entry) {
+            bytes += entry.first.expired() ? entry.second : 0;
+            return entry.first.expired();
+        });
+        return bytes;
+    }
+
+private:
+    /// Beyond these, more threads would mostly wait for the memory.
+    static constexpr unsigned MOST_BANDS = 8;
+    /// Fewer are drawn sooner on one thread than shared out.
+    static constexpr long PIXELS_IN_A_BAND = 64 * 1024;
+
+    static bool isDrawable(const SDL_Surface& surface) {
+        const SDL_PixelFormat& format = *surface.format;
+        return format.BytesPerPixel == sizeof(std::uint32_t) && format.Rmask == 0xff0000 && format.Gmask == 0xff00 &&
+               format.Bmask == 0xff && surface.pitch % sizeof(std::uint32_t) == 0 && !SDL_MUSTLOCK(&surface);
+    }
+
+    SDL_Window* window_;
+    /// The window's, which it replaces when its size changes.
+    SDL_Surface* surface_ = nullptr;
+    Bands bands_;
+    /// The bytes of each picture drawn, to tell what its end gives back.
+    std::map<std::weak_ptr<Pixels>, std::size_t, std::owner_less<>> seen_;
+};
+
+/// Draws with a renderer of SDL's, on a texture that keeps the frame and is copied whole to the window.
+class Window::RendererScreen : public Window::Screen {
+public:
+    explicit RendererScreen(SDL_Window* window) {
+        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) {
+            throw failure("Cannot draw in the window");
+        }
+    }
+
+    std::optional<SDL_Point> size() override {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+        if (const SDL_Point last = std::exchange(shownSize_, size); last.x != size.x || last.y != size.y) {
+            // The renderer learns of a new size only at a swap, and would draw at the old one until then.
+            SDL_RenderPresent(renderer_.get());
+        }
+        keptFrame(size);
+        return size;
+    }
+
+    bool keepsFrame() const override { return kept_ != nullptr; }
+
+    void show(const std::vector<Mesh>& meshes, const std::vector<PixelBox>& /*boxes*/) override {
+        SDL_SetRenderTarget(renderer_.get(), kept_.get());
+        for (const auto& mesh : meshes) {
+            draw(mesh);
+        }
+        if (kept_) {
+            SDL_SetRenderTarget(renderer_.get(), nullptr);
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    std::size_t freeUnused() override {
+        std::size_t bytes = 0;
+        std::erase_if(textures_, [&](const auto& entry) {
+            if (!entry.first.expired()) {
+                return false;
+            }
+            SDL_Point size{};
+            SDL_QueryTexture(entry.second.get(), nullptr, nullptr, &size.x, &size.y);
+            bytes += sizeof(std::uint32_t) * size.x * size.y;
+            return true;
+        });
+        return bytes;
+    }
+
+private:
+    /// Of the window's size. Null where the renderer cannot draw on a texture.
+    void keptFrame(SDL_Point size) {
+        SDL_Point keptSize{};
+        if (kept_ && SDL_QueryTexture(kept_.get(), nullptr, nullptr, &keptSize.x, &keptSize.y) == 0 &&
+            keptSize.x == size.x && keptSize.y == size.y) {
+            return;
+        }
+        kept_.reset();
+        if (SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE) {
+            kept_.reset(
+                SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            if (kept_) {
+                SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+            }
+        }
+    }
+
+    SDL_Texture* textureOf(const Ref<Pixels>& pixels) {
+        const auto [entry, isNew] = textures_.try_emplace(pixels);
+        auto& texture = entry->second;
+        if (isNew) {
+            texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                            pixels->width, pixels->height));
+            if (!texture) {
+                logError("Cannot show a picture of %d by %d: %s", pixels->width, pixels->height, SDL_GetError());
+            }
+        }
+        if (texture && !pixels->data.empty()) {
+            const auto uploaded = std::exchange(pixels->data, {});
+            SDL_UpdateTexture(texture.get(), nullptr, uploaded.data(), pixels->width * 4);
+        }
+        return texture.get();
+    }
+
+    void draw(const Mesh& mesh) {
+        SDL_Texture* texture = nullptr;
+        if (!mesh.texture) {
+            SDL_SetRenderDrawBlendMode(renderer_.get(), toBlendMode(mesh.blend));
+        } else if (texture = textureOf(mesh.texture); texture) {
+            SDL_SetTextureBlendMode(texture, toBlendMode(mesh.blend));
+        } else {
+            return;
+        }
+        const SDL_Color color{mesh.color.r, mesh.color.g, mesh.color.b, mesh.opacity};
+        const auto& first = mesh.vertices.front();
+        for (const auto& clip : mesh.clips) {
+            const SDL_Rect box{clip.left, clip.top, clip.width(), clip.height()};
+            SDL_RenderSetClipRect(renderer_.get(), &box);
+            SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof first, &color, 0, &first.uv.x,
+                                  sizeof first, static_cast<int>(mesh.vertices.size()), nullptr, 0, 0);
+        }
+    }
+
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    SDL_Point shownSize_{};
+    Handle<SDL_Texture, SDL_DestroyTexture> kept_;
+    /// Kept here and not with the pixels, which may outlive the window.
+    std::map<std::weak_ptr<Pixels>, Handle<SDL_Texture, SDL_DestroyTexture>, std::owner_less<>> textures_;
+};
+
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's own pixels go to the display as they are, not by way of a renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
 
     // Left to itself, SDL would settle for a driver that shows nothing.
@@ -72,17 +292,18 @@ Window::Window(const std::string& title, Size shape, const std::string& iconPath
     if (!window_) {
         throw failure("Cannot open a window");
     }
-    renderer_.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) {
-        throw failure("Cannot draw in the window");
+    screen_ = DrawnScreen::open(handle());
+    if (!screen_) {
+        screen_ = std::make_unique<RendererScreen>(handle());
     }
-    partShown_ = PartShown::open(handle(), renderer_.get());
     SDL_SetWindowMinimumSize(handle(), SMALLEST_SIDE, SMALLEST_SIDE);
     if (const auto icon = loadPixels(iconPath)) {
         SDL_SetWindowIcon(handle(), asSurface(*icon).get());
     }
     SDL_ShowWindow(handle());
 }
+
+Window::~Window() = default;
 
 bool Window::isFullscreen() const {
     return (SDL_GetWindowFlags(handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -122,103 +343,21 @@ float Window::density() const {
 }
 
 std::size_t Window::freeUnusedTextures() {
-    std::size_t bytes = 0;
-    std::erase_if(textures_, [&](const auto& entry) {
-        if (!entry.first.expired()) {
-            return false;
-        }
-        SDL_Point size{};
-        SDL_QueryTexture(entry.second.get(), nullptr, nullptr, &size.x, &size.y);
-        bytes += sizeof(std::uint32_t) * size.x * size.y;
-        return true;
-    });
-    return bytes;
+    return screen_->freeUnused();
 }
 
 void Window::show(std::vector<Mesh> meshes) {
-    SDL_Point size{};
-    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
-    if (const SDL_Point last = std::exchange(shownSize_, size); last.x != size.x || last.y != size.y) {
-        // The renderer learns of a new size only at a swap, and would draw at the old one until then.
-        SDL_RenderPresent(renderer_.get());
-        showsParts_ = partShown_ && partShown_->fits(size);
+    const std::optional<SDL_Point> size = screen_->size();
+    if (!size) {
+        redraw_.forget();
+        return;
     }
-    SDL_Texture* kept = showsParts_ ? nullptr : keptFrame(size);
-    if (!showsParts_ && !kept) {
+    if (!screen_->keepsFrame()) {
         redraw_.forget();
     }
-    const std::vector<PixelBox> boxes = redraw_.next(meshes, {0, 0, size.x, size.y});
-    if (boxes.empty()) {
-        return;
-    }
-    SDL_SetRenderTarget(renderer_.get(), kept);
-    for (const auto& mesh : within(std::move(meshes), boxes)) {
-        draw(mesh);
-    }
-    if (showsParts_) {
-        SDL_RenderFlush(renderer_.get());
-        partShown_->show(boxes, size.y);
-        return;
-    }
-    if (kept) {
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        SDL_RenderCopy(renderer_.get(), kept, nullptr, nullptr);
-    }
-    SDL_RenderPresent(renderer_.get());
-}
-
-SDL_Texture* Window::keptFrame(SDL_Point size) {
-    SDL_Point keptSize{};
-    if (kept_ && SDL_QueryTexture(kept_.get(), nullptr, nullptr, &keptSize.x, &keptSize.y) == 0 &&
-        keptSize.x == size.x && keptSize.y == size.y) {
-        return kept_.get();
-    }
-    kept_.reset();
-    redraw_.forget();
-    if (SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE) {
-        kept_.reset(
-            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        if (kept_) {
-            SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-        }
-    }
-    return kept_.get();
-}
-
-SDL_Texture* Window::textureOf(const Ref<Pixels>& pixels) {
-    const auto [entry, isNew] = textures_.try_emplace(pixels);
-    auto& texture = entry->second;
-    if (isNew) {
-        texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                        pixels->width, pixels->height));
-        if (!texture) {
-            logError("Cannot show a picture of %d by %d: %s", pixels->width, pixels->height, SDL_GetError());
-        }
-    }
-    if (texture && !pixels->data.empty()) {
-        const auto uploaded = std::exchange(pixels->data, {});
-        SDL_UpdateTexture(texture.get(), nullptr, uploaded.data(), pixels->width * 4);
-    }
-    return texture.get();
-}
-
-void Window::draw(const Mesh& mesh) {
-    SDL_Texture* texture = nullptr;
-    if (!mesh.texture) {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), toBlendMode(mesh.blend));
-    } else if (texture = textureOf(mesh.texture); texture) {
-        SDL_SetTextureBlendMode(texture, toBlendMode(mesh.blend));
-    } else {
-        return;
-    }
-    const SDL_Color color{mesh.color.r, mesh.color.g, mesh.color.b, mesh.opacity};
-    const auto& first = mesh.vertices.front();
-    for (const auto& clip : mesh.clips) {
-        const SDL_Rect box{clip.left, clip.top, clip.width(), clip.height()};
-        SDL_RenderSetClipRect(renderer_.get(), &box);
-        SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof first, &color, 0, &first.uv.x,
-                              sizeof first, static_cast<int>(mesh.vertices.size()), nullptr, 0, 0);
+    const std::vector<PixelBox> boxes = redraw_.next(meshes, {0, 0, size->x, size->y});
+    if (!boxes.empty()) {
+        screen_->show(within(std::move(meshes), boxes), boxes);
     }
 }
 
