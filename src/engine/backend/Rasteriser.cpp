@@ -139,15 +139,23 @@ void filterAcross(Chunk& chunk, int count) {
 
 template <Mesh::Blend BLEND, Tint TINT>
 void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
-    if constexpr (TINT == Tint::Colored) {
-        const auto channel = [&](int shift) { return static_cast<std::uint16_t>(paint.color >> shift & 0xff); };
-        const Wide tint{channel(0), channel(8), channel(16), 255, channel(0), channel(8), channel(16), 255};
-        for (int i = 0; i < count; i += 2) {
-            narrow(div255(widen(chunk.color, i) * tint), chunk.color, i);
+    // Alpha is not tinted.
+    const auto channel = [&](int shift) { return static_cast<std::uint16_t>(paint.color >> shift & 0xff); };
+    const Wide tint{channel(0), channel(8), channel(16), 255, channel(0), channel(8), channel(16), 255};
+    const auto colorAt = [&](int i) {
+        if constexpr (TINT == Tint::Colored) {
+            return div255(widen(chunk.color, i) * tint);
+        } else {
+            return widen(chunk.color, i);
         }
-    }
+    };
     if constexpr (BLEND == Mesh::Blend::Replace) {
         // Only opaque pictures at their full opacity replace what lies under them.
+        if constexpr (TINT == Tint::Colored) {
+            for (int i = 0; i < count; i += 2) {
+                narrow(colorAt(i), chunk.color, i);
+            }
+        }
         for (int i = 0; i < count; ++i) {
             pixels[i] = OPAQUE | chunk.color[i];
         }
@@ -161,10 +169,10 @@ void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
         const Wide alpha = widen(chunk.alpha, i);
         const Wide below = widen(chunk.below, i);
         if constexpr (BLEND == Mesh::Blend::Add) {
-            const Wide sum = below + div255(widen(chunk.color, i) * alpha);
+            const Wide sum = below + div255(colorAt(i) * alpha);
             narrow(sum > 255 ? 255 : sum, chunk.below, i);
         } else {
-            narrow(div255(widen(chunk.color, i) * alpha + below * (255 - alpha)), chunk.below, i);
+            narrow(div255(colorAt(i) * alpha + below * (255 - alpha)), chunk.below, i);
         }
     }
     for (int i = 0; i < count; ++i) {
@@ -219,6 +227,30 @@ bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
     return true;
 }
 
+/// Fills a chunk that stays within the picture all along, where no texel has to be held at its edges; false where
+/// it reaches them.
+bool fillWithin(Chunk& chunk, int count, const Texels& texels, Along along) {
+    const auto inside = [](std::int64_t from, std::int64_t to, int texelCount) {
+        return std::min(from, to) >= 0 && ((std::max(from, to) + HALF_SHARE) >> FRACTION_BITS) + 1 < texelCount;
+    };
+    if (!inside(along.x, along.x + along.stepX * (count - 1), texels.width) ||
+        !inside(along.y, along.y + along.stepY * (count - 1), texels.height)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i, along.x += along.stepX, along.y += along.stepY) {
+        const std::int64_t x = along.x + HALF_SHARE;
+        const std::int64_t y = along.y + HALF_SHARE;
+        const std::uint32_t* upper = texels.row(y) + (x >> FRACTION_BITS);
+        chunk.upperLeft[i] = upper[0];
+        chunk.upperRight[i] = upper[1];
+        chunk.lowerLeft[i] = upper[texels.width];
+        chunk.lowerRight[i] = upper[texels.width + 1];
+        chunk.across[i] = shareAt(x) * SPREAD;
+        chunk.down[i] = shareAt(y) * SPREAD;
+    }
+    return true;
+}
+
 template <Mesh::Blend BLEND, Tint TINT>
 void textureSpan(std::uint32_t* pixel, int count, const Paint& paint, Along along) {
     const Texels& texels = paint.texels;
@@ -228,6 +260,10 @@ void textureSpan(std::uint32_t* pixel, int count, const Paint& paint, Along alon
         if (along.stepY == 0 && fillAlongRow(chunk, size, texels, along)) {
             along.x += along.stepX * size;
             filterAcross(chunk, size);
+        } else if (fillWithin(chunk, size, texels, along)) {
+            along.x += along.stepX * size;
+            along.y += along.stepY * size;
+            filter(chunk, size);
         } else {
             for (int i = 0; i < size; ++i, along.x += along.stepX, along.y += along.stepY) {
                 const std::int64_t x = texels.across(along.x);
