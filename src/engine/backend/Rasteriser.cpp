@@ -180,6 +180,12 @@ void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
     }
 }
 
+/// Whether coordinates from `from` to `to` stay within `texels` of a side, where none has to be held at an edge and
+/// the next texel is always there.
+bool staysWithin(std::int64_t from, std::int64_t to, int texels) {
+    return std::min(from, to) >= 0 && ((std::max(from, to) + HALF_SHARE) >> FRACTION_BITS) + 1 < texels;
+}
+
 /// Fills a chunk along one row of texels, from the columns it reaches filtered downward once each; false where it
 /// reaches too many of them.
 bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
@@ -203,10 +209,7 @@ bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
             narrow(mixed(widen(upper + i, 1), widen(lower + i, 1), down), &chunk.columns[i]);
         }
     }
-    const std::int64_t lastX = along.x + along.stepX * (count - 1);
-    if (std::min(along.x, lastX) >= 0 &&
-        ((std::max(along.x, lastX) + HALF_SHARE) >> FRACTION_BITS) + 1 < texels.width) {
-        // Within the picture all along, where nothing has to be held at its edges.
+    if (staysWithin(along.x, along.x + along.stepX * (count - 1), texels.width)) {
         const std::uint32_t* column = chunk.columns.data() - leftmost;
         for (int i = 0; i < count; ++i, along.x += along.stepX) {
             const std::int64_t x = along.x + HALF_SHARE;
@@ -230,11 +233,8 @@ bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
 /// Fills a chunk that stays within the picture all along, where no texel has to be held at its edges; false where
 /// it reaches them.
 bool fillWithin(Chunk& chunk, int count, const Texels& texels, Along along) {
-    const auto inside = [](std::int64_t from, std::int64_t to, int texelCount) {
-        return std::min(from, to) >= 0 && ((std::max(from, to) + HALF_SHARE) >> FRACTION_BITS) + 1 < texelCount;
-    };
-    if (!inside(along.x, along.x + along.stepX * (count - 1), texels.width) ||
-        !inside(along.y, along.y + along.stepY * (count - 1), texels.height)) {
+    if (!staysWithin(along.x, along.x + along.stepX * (count - 1), texels.width) ||
+        !staysWithin(along.y, along.y + along.stepY * (count - 1), texels.height)) {
         return false;
     }
     for (int i = 0; i < count; ++i, along.x += along.stepX, along.y += along.stepY) {
@@ -251,6 +251,24 @@ bool fillWithin(Chunk& chunk, int count, const Texels& texels, Along along) {
     return true;
 }
 
+/// Fills any chunk, holding each coordinate within the picture.
+void fillAtEdges(Chunk& chunk, int count, const Texels& texels, Along along) {
+    for (int i = 0; i < count; ++i, along.x += along.stepX, along.y += along.stepY) {
+        const std::int64_t x = texels.across(along.x);
+        const std::int64_t y = texels.down(along.y);
+        const std::uint32_t* upper = texels.row(y);
+        const std::uint32_t* lower = upper + texels.below(y);
+        const auto left = static_cast<int>(x >> FRACTION_BITS);
+        const int right = texels.nextColumn(left);
+        chunk.upperLeft[i] = upper[left];
+        chunk.upperRight[i] = upper[right];
+        chunk.lowerLeft[i] = lower[left];
+        chunk.lowerRight[i] = lower[right];
+        chunk.across[i] = shareAt(x) * SPREAD;
+        chunk.down[i] = shareAt(y) * SPREAD;
+    }
+}
+
 template <Mesh::Blend BLEND, Tint TINT>
 void textureSpan(std::uint32_t* pixel, int count, const Paint& paint, Along along) {
     const Texels& texels = paint.texels;
@@ -265,20 +283,9 @@ void textureSpan(std::uint32_t* pixel, int count, const Paint& paint, Along alon
             along.y += along.stepY * size;
             filter(chunk, size);
         } else {
-            for (int i = 0; i < size; ++i, along.x += along.stepX, along.y += along.stepY) {
-                const std::int64_t x = texels.across(along.x);
-                const std::int64_t y = texels.down(along.y);
-                const std::uint32_t* upper = texels.row(y);
-                const std::uint32_t* lower = upper + texels.below(y);
-                const auto left = static_cast<int>(x >> FRACTION_BITS);
-                const int right = texels.nextColumn(left);
-                chunk.upperLeft[i] = upper[left];
-                chunk.upperRight[i] = upper[right];
-                chunk.lowerLeft[i] = lower[left];
-                chunk.lowerRight[i] = lower[right];
-                chunk.across[i] = shareAt(x) * SPREAD;
-                chunk.down[i] = shareAt(y) * SPREAD;
-            }
+            fillAtEdges(chunk, size, texels, along);
+            along.x += along.stepX * size;
+            along.y += along.stepY * size;
             filter(chunk, size);
         }
         shade<BLEND, TINT>(pixel + done, chunk, size, paint);
@@ -601,6 +608,9 @@ void rasterise(const std::vector<Mesh>& meshes, const Canvas& canvas, int top, i
                     .opacity = mesh.opacity};
         if (texture) {
             paint.texels = {texture->data.data(), texture->width, texture->height};
+        }
+        if (std::ranges::none_of(mesh.clips, [&](const PixelBox& clip) { return !(clip & band).isEmpty(); })) {
+            continue;
         }
         const Span span = spanFor(mesh);
         std::vector<Shape> shapes;

@@ -12,7 +12,7 @@ struct Canvas {
     int pitch = 0;
 };
 
-/// Draws meshes on black as a graphics card would, for where there is none.
+/// Draws meshes on black as a graphics card would: the window's frames on X, and every frame without a window.
 Pixels rasterise(const std::vector<Mesh>& meshes, int width, int height);
 /// Over what the canvas shows.
 void rasterise(const std::vector<Mesh>& meshes, Pixels& canvas);

@@ -84,16 +84,13 @@ public:
             rects.push_back({box.left, box.top, box.width(), box.height()});
         }
         const auto count = static_cast<unsigned>(std::clamp(area / PIXELS_IN_A_BAND, 1L, long{bands_.threads()}));
-        if (count == 1) {
-            rasterise(meshes, canvas, top, bottom);
-        } else {
-            bands_.run(count, [&](unsigned band) {
-                const auto rowAt = [&](unsigned part) {
-                    return top + (bottom - top) * static_cast<int>(part) / static_cast<int>(count);
-                };
-                rasterise(meshes, canvas, rowAt(band), rowAt(band + 1));
-            });
-        }
+        // One band is drawn on this thread, and wakes no other.
+        bands_.run(count, [&](unsigned band) {
+            const auto rowAt = [&](unsigned part) {
+                return top + (bottom - top) * static_cast<int>(part) / static_cast<int>(count);
+            };
+            rasterise(meshes, canvas, rowAt(band), rowAt(band + 1));
+        });
         if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
             logError("Cannot show the frame: %s", SDL_GetError());
         }
