@@ -1,6 +1,7 @@
 #include "core/SentenceManager.h"
 #include "engine/backend/Mesh.h"
 #include "engine/backend/Png.h"
+#include "engine/backend/Prescaled.h"
 #include "engine/backend/Rasteriser.h"
 #include "engine/backend/Redraw.h"
 #include "support/GameTest.h"
@@ -334,6 +335,50 @@ TEST_F(Rendering, AFrameDrawnOverTheLastIsTheWholeFrame) {
         }
         ASSERT_EQ(banded.data, whole.data) << step;
     }
+}
+
+TEST_F(Rendering, AStillPictureIsDrawnFromItsCopyAtItsSizeAndLooksTheSame) {
+    const auto quarters =
+        picture(16, [](int x, int y) { return y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE_PIXEL); });
+    const auto spot = picture(32, spotAt);
+    ::engine::Fonts fonts;
+    const PixelBox window{0, 0, SIDE, SIDE};
+    // Opaque and scaled; turned, faint and tinted, cut round its clear margins; added; opaque but turned.
+    const DrawList frame{
+        {.shape = DrawImage{.bitmap = quarters, .target = {-3.3f, -2.6f, 205.1f, 203.7f}}},
+        {.shape = DrawImage{.bitmap = spot, .target = {0, 0, 32, 32}},
+         .toWorld = Transform{6.2f, 3.0f, -3.0f, 6.2f, 40.3f, -40.7f},
+         .color = {255, 200, 150},
+         .opacity = 90},
+        {.shape = DrawImage{.bitmap = spot, .target = {20.5f, 30.2f, 180.3f, 170.9f}, .additive = true},
+         .opacity = 140},
+        {.shape = DrawImage{.bitmap = quarters, .target = {-70, -70, 140, 140}},
+         .toWorld = Transform{0.8f, 0.6f, -0.6f, 0.8f, 100.4f, 99.8f}},
+    };
+    const std::vector<Mesh> meshes = toMeshes(frame, VIEW, window, fonts);
+    const Pixels drawn = rasterise(meshes, SIDE, SIDE);
+    const auto textures = [](const std::vector<Mesh>& some) {
+        std::vector<const Pixels*> found;
+        for (const Mesh& mesh : some) {
+            found.push_back(mesh.texture.get());
+        }
+        return found;
+    };
+    Prescaled prescaled;
+    const std::vector<PixelBox> everywhere{window};
+    // Nothing is copied before a picture has stood still for a frame, nor before a frame draws where it is.
+    EXPECT_EQ(prescaled.apply(meshes, window, everywhere), meshes);
+    EXPECT_EQ(prescaled.apply(meshes, window, {}), meshes);
+    const std::vector<Mesh> copied = prescaled.apply(meshes, window, everywhere);
+    ASSERT_EQ(copied.size(), meshes.size());
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        EXPECT_NE(copied[i].texture, meshes[i].texture) << i;
+    }
+    EXPECT_EQ(rasterise(copied, SIDE, SIDE).data, drawn.data);
+    // Kept while it stands still, and let go when it is gone for a frame.
+    EXPECT_EQ(textures(prescaled.apply(meshes, window, everywhere)), textures(copied));
+    prescaled.apply({meshes.begin(), meshes.end() - 1}, window, everywhere);
+    EXPECT_EQ(prescaled.apply(meshes, window, everywhere).back(), meshes.back());
 }
 
 TEST_F(Rendering, TextFillsTheBoxThatItWasMeasuredFor) {

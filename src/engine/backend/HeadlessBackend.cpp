@@ -61,7 +61,7 @@ const Pixels& HeadlessBackend::redraw(const DrawList& frame, const Rect& visible
                     PixelData(static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height())),
                     true};
     }
-    rasterise(within(std::move(meshes), boxes), redrawn_);
+    rasterise(within(prescaled_.apply(std::move(meshes), canvas, boxes), boxes), redrawn_);
     return redrawn_;
 }
 

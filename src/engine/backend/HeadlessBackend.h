@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/CommonBackend.h"
+#include "engine/backend/Prescaled.h"
 #include "engine/backend/Redraw.h"
 #include "engine/backend/SilentAudio.h"
 
@@ -49,6 +50,7 @@ private:
     std::vector<MessageBox> messageBoxes_;
     std::optional<Rect> textInput_;
     Redraw redraw_;
+    Prescaled prescaled_;
     Pixels redrawn_;
     bool redrewWhole_ = false;
 };

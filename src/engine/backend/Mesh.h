@@ -26,7 +26,8 @@ std::vector<PixelBox> without(const std::vector<PixelBox>& boxes, const PixelBox
 
 /// Triangles in pixels: all that a canvas has to be able to draw.
 struct Mesh {
-    enum class Blend { Replace, Over, Add };
+    /// Copy takes the texels as they are, alpha and all, as a picture's copy at its size in the window is made.
+    enum class Blend { Replace, Over, Add, Copy };
     struct Vertex {
         Vec2 position;
         /// In fractions of the texture, from its upper left corner.

@@ -64,44 +64,46 @@ struct Along {
 enum class Tint { None, Colored };
 
 /// A piece of a span: the four texels round each pixel, the shares in each of a pixel's four bytes, and the pixels
-/// under them. The filtering and blending then run over plain arrays, two pixels at a time in vector instructions.
+/// under them. The filtering and blending then run over plain arrays, four pixels at a time in vector instructions.
 constexpr int CHUNK = 64;
 struct Chunk {
     using Pixels = std::array<std::uint32_t, CHUNK>;
-    alignas(16) Pixels upperLeft;
-    alignas(16) Pixels upperRight;
-    alignas(16) Pixels lowerLeft;
-    alignas(16) Pixels lowerRight;
-    alignas(16) Pixels across;
-    alignas(16) Pixels down;
-    alignas(16) Pixels color;
-    alignas(16) Pixels alpha;
-    alignas(16) Pixels below;
+    alignas(32) Pixels upperLeft;
+    alignas(32) Pixels upperRight;
+    alignas(32) Pixels lowerLeft;
+    alignas(32) Pixels lowerRight;
+    alignas(32) Pixels across;
+    alignas(32) Pixels down;
+    alignas(32) Pixels color;
+    alignas(32) Pixels alpha;
+    alignas(32) Pixels below;
     /// Those that a row of pixels reaches, filtered downward; as many as two texels a pixel need, and one more.
-    alignas(16) std::array<std::uint32_t, 2 * CHUNK + 4> columns;
+    alignas(32) std::array<std::uint32_t, 2 * CHUNK + 4> columns;
 };
 
 /// A pixel's share in each of its four bytes.
 constexpr std::uint32_t SPREAD = 0x01010101;
 
-/// Eight channels, with room for the products of two.
-using Wide = std::uint16_t __attribute__((vector_size(16)));
-using Narrow = std::uint8_t __attribute__((vector_size(8)));
+/// Sixteen channels, four pixels', with room for the products of two.
+using Wide = std::uint16_t __attribute__((vector_size(32)));
+using Narrow = std::uint8_t __attribute__((vector_size(16)));
+constexpr int LANES = 4;
 
-/// Two pixels from here on, or one.
-Wide widen(const std::uint32_t* pixels, int count = 2) {
+/// Four pixels from here on, or fewer.
+Wide widen(const std::uint32_t* pixels, int count = LANES) {
     Narrow channels{};
     std::memcpy(&channels, pixels, count * sizeof *pixels);
     return __builtin_convertvector(channels, Wide);
 }
 
+/// Four from there on: a chunk's arrays have room for them beyond its end.
 Wide widen(const Chunk::Pixels& pixels, int at) {
     return widen(&pixels[at]);
 }
 
-void narrow(Wide channels, std::uint32_t* pixels) {
+void narrow(Wide channels, std::uint32_t* pixels, int count = LANES) {
     const auto narrowed = __builtin_convertvector(channels, Narrow);
-    std::memcpy(pixels, &narrowed, sizeof narrowed);
+    std::memcpy(pixels, &narrowed, count * sizeof *pixels);
 }
 
 void narrow(Wide channels, Chunk::Pixels& pixels, int at) {
@@ -122,7 +124,7 @@ Wide mixed(Wide from, Wide to, Wide share) {
 /// Down each column first, then across: a row of pixels within one row of texels can filter its columns once, and
 /// comes out as it would pixel by pixel.
 void filter(Chunk& chunk, int count) {
-    for (int i = 0; i < count; i += 2) {
+    for (int i = 0; i < count; i += LANES) {
         const Wide down = widen(chunk.down, i);
         narrow(mixed(mixed(widen(chunk.upperLeft, i), widen(chunk.lowerLeft, i), down),
                      mixed(widen(chunk.upperRight, i), widen(chunk.lowerRight, i), down), widen(chunk.across, i)),
@@ -132,16 +134,25 @@ void filter(Chunk& chunk, int count) {
 
 /// Across only, between columns filtered already.
 void filterAcross(Chunk& chunk, int count) {
-    for (int i = 0; i < count; i += 2) {
+    for (int i = 0; i < count; i += LANES) {
         narrow(mixed(widen(chunk.upperLeft, i), widen(chunk.upperRight, i), widen(chunk.across, i)), chunk.color, i);
     }
 }
 
 template <Mesh::Blend BLEND, Tint TINT>
 void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
+    if constexpr (BLEND == Mesh::Blend::Copy) {
+        std::copy_n(chunk.color.begin(), count, pixels);
+        return;
+    }
     // Alpha is not tinted.
-    const auto channel = [&](int shift) { return static_cast<std::uint16_t>(paint.color >> shift & 0xff); };
-    const Wide tint{channel(0), channel(8), channel(16), 255, channel(0), channel(8), channel(16), 255};
+    Wide tint{};
+    for (int i = 0; i < 4 * LANES; i += 4) {
+        tint[i] = static_cast<std::uint16_t>(paint.color & 0xff);
+        tint[i + 1] = static_cast<std::uint16_t>(paint.color >> 8 & 0xff);
+        tint[i + 2] = static_cast<std::uint16_t>(paint.color >> 16 & 0xff);
+        tint[i + 3] = 255;
+    }
     const auto colorAt = [&](int i) {
         if constexpr (TINT == Tint::Colored) {
             return div255(widen(chunk.color, i) * tint);
@@ -152,7 +163,7 @@ void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
     if constexpr (BLEND == Mesh::Blend::Replace) {
         // Only opaque pictures at their full opacity replace what lies under them.
         if constexpr (TINT == Tint::Colored) {
-            for (int i = 0; i < count; i += 2) {
+            for (int i = 0; i < count; i += LANES) {
                 narrow(colorAt(i), chunk.color, i);
             }
         }
@@ -165,7 +176,7 @@ void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
         chunk.alpha[i] = div255((chunk.color[i] >> 24) * paint.opacity) * SPREAD;
     }
     std::copy_n(pixels, count, chunk.below.begin());
-    for (int i = 0; i < count; i += 2) {
+    for (int i = 0; i < count; i += LANES) {
         const Wide alpha = widen(chunk.alpha, i);
         const Wide below = widen(chunk.below, i);
         if constexpr (BLEND == Mesh::Blend::Add) {
@@ -202,12 +213,12 @@ bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
     const Wide down = Wide{} + static_cast<std::uint16_t>(shareAt(y));
     // The last texel of the last row is the last of the picture, and nothing beyond it can be read.
     const int columns = end - leftmost;
-    for (int i = 0; i < columns; i += 2) {
-        if (i + 1 < columns) {
-            narrow(mixed(widen(upper + i), widen(lower + i), down), &chunk.columns[i]);
-        } else {
-            narrow(mixed(widen(upper + i, 1), widen(lower + i, 1), down), &chunk.columns[i]);
-        }
+    int i = 0;
+    for (; i + LANES <= columns; i += LANES) {
+        narrow(mixed(widen(upper + i), widen(lower + i), down), &chunk.columns[i]);
+    }
+    if (const int rest = columns - i; rest > 0) {
+        narrow(mixed(widen(upper + i, rest), widen(lower + i, rest), down), &chunk.columns[i], rest);
     }
     if (staysWithin(along.x, along.x + along.stepX * (count - 1), texels.width)) {
         const std::uint32_t* column = chunk.columns.data() - leftmost;
@@ -269,10 +280,33 @@ void fillAtEdges(Chunk& chunk, int count, const Texels& texels, Along along) {
     }
 }
 
+/// The first of the texels that a span takes one for each pixel, as a picture drawn at its own size on whole pixels
+/// does; null where it has to filter them.
+const std::uint32_t* copiedTexels(int count, const Texels& texels, const Along& along) {
+    const std::int64_t first = along.x + HALF_SHARE;
+    const std::int64_t last = first + along.stepX * (count - 1);
+    const std::int64_t y = along.y + HALF_SHARE;
+    // A share of nothing takes the texel as it is, whichever its neighbour.
+    if (along.stepY != 0 || first < 0 || y < 0 || shareAt(first) != 0 || shareAt(last) != 0 || shareAt(y) != 0 ||
+        (last >> FRACTION_BITS) - (first >> FRACTION_BITS) != count - 1 || (last >> FRACTION_BITS) >= texels.width ||
+        (y >> FRACTION_BITS) >= texels.height) {
+        return nullptr;
+    }
+    return texels.row(y) + (first >> FRACTION_BITS);
+}
+
 template <Mesh::Blend BLEND, Tint TINT>
 void textureSpan(std::uint32_t* pixel, int count, const Paint& paint, Along along) {
     const Texels& texels = paint.texels;
     Chunk chunk;
+    if (const std::uint32_t* copied = copiedTexels(count, texels, along)) {
+        for (int done = 0; done < count; done += CHUNK) {
+            const int size = std::min(CHUNK, count - done);
+            std::copy_n(copied + done, size, chunk.color.begin());
+            shade<BLEND, TINT>(pixel + done, chunk, size, paint);
+        }
+        return;
+    }
     for (int done = 0; done < count; done += CHUNK) {
         const int size = std::min(CHUNK, count - done);
         if (along.stepY == 0 && fillAlongRow(chunk, size, texels, along)) {
@@ -319,6 +353,8 @@ Span spanFor(const Mesh& mesh) {
         return spanFor<Mesh::Blend::Replace>(mesh);
     case Mesh::Blend::Add:
         return spanFor<Mesh::Blend::Add>(mesh);
+    case Mesh::Blend::Copy:
+        return mesh.texture ? textureSpan<Mesh::Blend::Copy, Tint::None> : colorSpan<Mesh::Blend::Copy>;
     case Mesh::Blend::Over:
         break;
     }
@@ -578,8 +614,8 @@ void draw(const Canvas& canvas, const Shape& shape, PixelBox clip, Span span, co
             const Along& at = shape.atOrigin;
             const Along row{at.x + at.stepX * from + shape.downX * y, at.y + at.stepY * from + shape.downY * y,
                             at.stepX, at.stepY};
-            span(canvas.pixels + static_cast<std::ptrdiff_t>(y) * canvas.pitch + from, static_cast<int>(to - from),
-                 paint, row);
+            span(canvas.pixels + static_cast<std::ptrdiff_t>(y - canvas.top) * canvas.pitch + (from - canvas.left),
+                 static_cast<int>(to - from), paint, row);
         }
     }
 }
@@ -597,7 +633,8 @@ void rasterise(const std::vector<Mesh>& meshes, Pixels& canvas) {
 }
 
 void rasterise(const std::vector<Mesh>& meshes, const Canvas& canvas, int top, int bottom) {
-    const PixelBox band{0, std::max(top, 0), canvas.width, std::min(bottom, canvas.height)};
+    const PixelBox band{canvas.left, std::max(top, canvas.top), canvas.left + canvas.width,
+                        std::min(bottom, canvas.top + canvas.height)};
     for (const auto& mesh : meshes) {
         const Pixels* texture = mesh.texture.get();
         if (texture && (texture->width <= 0 || texture->height <= 0 ||

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/backend/Bands.h"
+#include "engine/backend/Prescaled.h"
 #include "engine/backend/Rasteriser.h"
 #include "engine/backend/Surface.h"
 
@@ -22,7 +23,7 @@ Error failure(const std::string& what) {
 }
 
 SDL_BlendMode toBlendMode(Mesh::Blend blend) {
-    if (blend == Mesh::Blend::Replace) {
+    if (blend == Mesh::Blend::Replace || blend == Mesh::Blend::Copy) {
         return SDL_BLENDMODE_NONE;
     }
     return blend == Mesh::Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -37,8 +38,8 @@ public:
     virtual std::optional<SDL_Point> size() = 0;
     /// Whether the last frame is still there to be drawn over.
     virtual bool keepsFrame() const = 0;
-    /// Draws them over the last frame, and shows what lies within the boxes.
-    virtual void show(const std::vector<Mesh>& meshes, const std::vector<PixelBox>& boxes) = 0;
+    /// Draws the frame within the boxes, over the last one, and shows them.
+    virtual void show(std::vector<Mesh> meshes, const std::vector<PixelBox>& boxes) = 0;
     /// Lets go of what it made of the pictures that are gone, and tells how many bytes they had.
     virtual std::size_t freeUnused() = 0;
 };
@@ -70,7 +71,7 @@ public:
 
     bool keepsFrame() const override { return true; }
 
-    void show(const std::vector<Mesh>& meshes, const std::vector<PixelBox>& boxes) override {
+    void show(std::vector<Mesh> meshes, const std::vector<PixelBox>& boxes) override {
         const Canvas canvas{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
                             surface_->pitch / static_cast<int>(sizeof(std::uint32_t))};
         int top = canvas.height;
@@ -83,14 +84,14 @@ public:
             area += static_cast<long>(box.width()) * box.height();
             rects.push_back({box.left, box.top, box.width(), box.height()});
         }
-        const auto count = static_cast<unsigned>(std::clamp(area / PIXELS_IN_A_BAND, 1L, long{bands_.threads()}));
-        // One band is drawn on this thread, and wakes no other.
-        bands_.run(count, [&](unsigned band) {
-            const auto rowAt = [&](unsigned part) {
-                return top + (bottom - top) * static_cast<int>(part) / static_cast<int>(count);
-            };
-            rasterise(meshes, canvas, rowAt(band), rowAt(band + 1));
-        });
+        const auto drawCopy = [this](const std::vector<Mesh>& picture, const Canvas& copy) {
+            drawInBands(picture, copy, copy.top, copy.top + copy.height,
+                        static_cast<long>(copy.width) * copy.height / PIXELS_IN_A_BAND);
+        };
+        meshes =
+            within(prescaled_.apply(std::move(meshes), {0, 0, canvas.width, canvas.height}, boxes, drawCopy), boxes);
+        const bool whole = boxes == std::vector{PixelBox{0, 0, canvas.width, canvas.height}};
+        drawInBands(meshes, canvas, top, bottom, area / (whole ? PIXELS_IN_A_BAND : PIXELS_IN_A_BAND_OF_A_PART));
         if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
             logError("Cannot show the frame: %s", SDL_GetError());
         }
@@ -111,10 +112,24 @@ public:
     }
 
 private:
+    /// No more bands than threads: one is drawn on this thread, and wakes no other.
+    void drawInBands(const std::vector<Mesh>& meshes, const Canvas& canvas, int top, int bottom, long bands) {
+        const auto count = static_cast<unsigned>(std::clamp(bands, 1L, long{bands_.threads()}));
+        bands_.run(count, [&](unsigned band) {
+            const auto rowAt = [&](unsigned part) {
+                return top + (bottom - top) * static_cast<int>(part) / static_cast<int>(count);
+            };
+            rasterise(meshes, canvas, rowAt(band), rowAt(band + 1));
+        });
+    }
+
     /// Beyond these, more threads would mostly wait for the memory.
     static constexpr unsigned MOST_BANDS = 8;
-    /// Fewer are drawn sooner on one thread than shared out.
+    /// A frame drawn whole follows a tap or a new size, and is shared out to be shown soonest; so is a picture's
+    /// copy, which is made within a frame. Threads that draw side by side slow each other down, though: the part of
+    /// a frame that an animation draws again goes on one thread until it is large, since it has until the next step.
     static constexpr long PIXELS_IN_A_BAND = 64 * 1024;
+    static constexpr long PIXELS_IN_A_BAND_OF_A_PART = 512 * 1024;
 
     static bool isDrawable(const SDL_Surface& surface) {
         const SDL_PixelFormat& format = *surface.format;
@@ -126,6 +141,7 @@ private:
     /// The window's, which it replaces when its size changes.
     SDL_Surface* surface_ = nullptr;
     Bands bands_;
+    Prescaled prescaled_;
     /// The bytes of each picture drawn, to tell what its end gives back.
     std::map<std::weak_ptr<Pixels>, std::size_t, std::owner_less<>> seen_;
 };
@@ -153,9 +169,9 @@ public:
 
     bool keepsFrame() const override { return kept_ != nullptr; }
 
-    void show(const std::vector<Mesh>& meshes, const std::vector<PixelBox>& /*boxes*/) override {
+    void show(std::vector<Mesh> meshes, const std::vector<PixelBox>& boxes) override {
         SDL_SetRenderTarget(renderer_.get(), kept_.get());
-        for (const auto& mesh : meshes) {
+        for (const auto& mesh : within(std::move(meshes), boxes)) {
             draw(mesh);
         }
         if (kept_) {
@@ -354,7 +370,7 @@ void Window::show(std::vector<Mesh> meshes) {
     }
     const std::vector<PixelBox> boxes = redraw_.next(meshes, {0, 0, size->x, size->y});
     if (!boxes.empty()) {
-        screen_->show(within(std::move(meshes), boxes), boxes);
+        screen_->show(std::move(meshes), boxes);
     }
 }
 
