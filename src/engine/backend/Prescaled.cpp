@@ -74,7 +74,7 @@ std::vector<Mesh> Prescaled::apply(std::vector<Mesh> meshes, const PixelBox& win
         }
         Kept& still = kept.emplace_back(std::move(*last));
         kept_.erase(last);
-        if (!still.tried && reaches(mesh, boxes)) {
+        if (!still.copy && reaches(mesh, boxes)) {
             copy(still, window, draw);
         }
         if (still.copy) {
@@ -88,7 +88,6 @@ std::vector<Mesh> Prescaled::apply(std::vector<Mesh> meshes, const PixelBox& win
 }
 
 void Prescaled::copy(Kept& kept, const PixelBox& window, const Draw& draw) {
-    kept.tried = true;
     const PixelBox reach = reachOf(kept.picture, window);
     // Clear where the picture does not reach, where no pixel of the copy is drawn.
     auto copy = std::make_shared<Pixels>(

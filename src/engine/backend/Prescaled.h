@@ -26,7 +26,6 @@ private:
         /// Null until it is made.
         Ref<Pixels> copy;
         PixelBox box;
-        bool tried = false;
     };
 
     static void copy(Kept& kept, const PixelBox& window, const Draw& draw);
