@@ -379,6 +379,9 @@ TEST_F(Rendering, AStillPictureIsDrawnFromItsCopyAtItsSizeAndLooksTheSame) {
     EXPECT_EQ(textures(prescaled.apply(meshes, window, everywhere)), textures(copied));
     prescaled.apply({meshes.begin(), meshes.end() - 1}, window, everywhere);
     EXPECT_EQ(prescaled.apply(meshes, window, everywhere).back(), meshes.back());
+    // A larger window shows more of the picture than its copy holds.
+    const PixelBox larger{0, 0, SIDE + 20, SIDE + 20};
+    EXPECT_EQ(prescaled.apply(meshes, larger, {larger}), meshes);
 }
 
 TEST_F(Rendering, TextFillsTheBoxThatItWasMeasuredFor) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -60,6 +61,10 @@ std::vector<Mesh> Prescaled::apply(std::vector<Mesh> meshes, const PixelBox& win
 
 std::vector<Mesh> Prescaled::apply(std::vector<Mesh> meshes, const PixelBox& window, const std::vector<PixelBox>& boxes,
                                    const Draw& draw) {
+    // A copy holds only what lay within the window it was made for.
+    if (std::exchange(window_, window) != window) {
+        kept_.clear();
+    }
     std::vector<Kept> kept;
     for (Mesh& mesh : meshes) {
         if (!mesh.texture || areaOf(reachOf(mesh, window)) < FEWEST_PIXELS) {

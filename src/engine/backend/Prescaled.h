@@ -31,6 +31,7 @@ private:
     static void copy(Kept& kept, const PixelBox& window, const Draw& draw);
 
     std::vector<Kept> kept_;
+    PixelBox window_;
 };
 
 } // namespace engine
