@@ -56,6 +56,9 @@ struct DrawCommand {
     Opacity opacity = 255;
     /// In world coordinates.
     std::optional<Rect> clip;
+    /// Blurred through and through, as steam is: where the window is large, such pictures drawn one after another may
+    /// be drawn together at a lower density, and shown larger.
+    bool soft = false;
     bool operator==(const DrawCommand&) const = default;
 };
 

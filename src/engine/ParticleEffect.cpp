@@ -24,6 +24,7 @@ Emitter readEmitter(const Json& json) {
     Emitter emitter;
     emitter.picture = textures().get(json.at("picture").get<std::string>());
     emitter.additive = json.value("additive", emitter.additive);
+    emitter.soft = json.value("soft", emitter.soft);
     emitter.delay = json.value("delay", emitter.delay);
     emitter.burst = json.value("burst", emitter.burst);
     emitter.rate = json.value("rate", emitter.rate);

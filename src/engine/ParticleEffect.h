@@ -24,6 +24,8 @@ struct Emitter {
 
     Ref<Texture> picture;
     bool additive = false;
+    /// A blur, such as a puff of steam, that a large window may draw at a lower density.
+    bool soft = false;
     double delay = 0;
     int burst = 0;
     double rate = 0;

@@ -169,7 +169,8 @@ void ParticleSystem::paint(Painter& painter) const {
     const Painter centered = painter.with(WHITE, 255, {.tx = size().width / 2, .ty = size().height / 2});
     std::uint64_t seed = std::uint64_t{seed_} << 40;
     for (const Emitter& emitter : effect_->emitters) {
-        paintEmitter(centered, emitter, seed, time - emitter.delay, stoppedAfter_.value_or(time) - emitter.delay);
+        paintEmitter(emitter.soft ? centered.softly() : centered, emitter, seed, time - emitter.delay,
+                     stoppedAfter_.value_or(time) - emitter.delay);
         seed += std::uint64_t{1} << 32;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/backend/Prescaled.h"
 #include "engine/backend/Rasteriser.h"
 #include "engine/backend/Redraw.h"
+#include "engine/backend/SoftLayers.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
@@ -216,7 +217,6 @@ TEST_F(Rendering, ARedrawTakesInWhatMovedAndElseTheWholeWindow) {
               (std::vector<PixelBox>{{0, 192, 8, 200}}));
 }
 
-/// A soft round spot in a clear square, as steam is.
 /// Soft, as a puff of steam: from opaque at its centre to clear at a distance of 11.
 std::uint32_t spotAt(int x, int y) {
     const float distance = std::hypot(static_cast<float>(x - 16), static_cast<float>(y - 14));
@@ -382,6 +382,70 @@ TEST_F(Rendering, AStillPictureIsDrawnFromItsCopyAtItsSizeAndLooksTheSame) {
     // A larger window shows more of the picture than its copy holds.
     const PixelBox larger{0, 0, SIDE + 20, SIDE + 20};
     EXPECT_EQ(prescaled.apply(meshes, larger, {larger}), meshes);
+}
+
+TEST_F(Rendering, SoftPicturesInALargeWindowAreDrawnTogetherAtHalfItsDensityAndLookAsTheyWould) {
+    const auto quarters =
+        picture(16, [](int x, int y) { return y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE_PIXEL); });
+    const auto spot = picture(32, spotAt);
+    // A cloud of turned, tinted and faint puffs that drifts over a wall, and a rectangle in front of it.
+    const auto frameAt = [&](int step) {
+        DrawList frame{{.shape = DrawImage{.bitmap = quarters, .target = {0, 0, SIDE, SIDE}}}};
+        for (int i = 0; i < 12; ++i) {
+            const float turn = 0.5f * static_cast<float>(i) + 0.05f * static_cast<float>(step);
+            const float size = 40 + 6 * static_cast<float>(i);
+            frame.push_back(
+                {.shape = DrawImage{.bitmap = spot, .target = {-size / 2, -size / 2, size, size}},
+                 .toWorld = Transform{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn),
+                                      40.3f + 11 * static_cast<float>(i) + 0.7f * static_cast<float>(step),
+                                      60 + 7.1f * static_cast<float>(i % 5) + 0.3f * static_cast<float>(step)},
+                 .color = {255, 240, 225},
+                 .opacity = static_cast<Opacity>(60 + 12 * i),
+                 .soft = true});
+        }
+        frame.push_back({.shape = DrawRect{{0, 0, 30, 20}},
+                         .toWorld = {.tx = 120, .ty = 70},
+                         .color = {0, 0, 255},
+                         .opacity = 200});
+        return frame;
+    };
+    ::engine::Fonts fonts;
+    constexpr float LARGE = 2;
+    constexpr int LARGE_SIDE = 2 * SIDE;
+    for (int step = 0; step < 8; ++step) {
+        const DrawList frame = frameAt(step);
+        const std::vector<Mesh> meshes = toMeshes(frame, VIEW, {0, 0, LARGE_SIDE, LARGE_SIDE}, fonts);
+        ASSERT_EQ(SoftLayers().apply(meshes).size(), 3U);
+        const Pixels whole = backend().render(frame, VIEW, LARGE);
+        const Pixels oneByOne = rasterise(meshes, LARGE_SIDE, LARGE_SIDE);
+        int farthest = 0;
+        for (std::size_t i = 0; i < whole.data.size(); ++i) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                farthest = std::max(farthest, std::abs(static_cast<int>(whole.data[i] >> shift & 0xff) -
+                                                       static_cast<int>(oneByOne.data[i] >> shift & 0xff)));
+            }
+        }
+        EXPECT_LE(farthest, 6) << step;
+        EXPECT_GT(farthest, 0) << step;
+        ASSERT_EQ(backend().redraw(frame, VIEW, LARGE).data, whole.data) << step;
+    }
+    // A layer shown at twice its size is filtered four pixels at a time, as it would be one by one: as a mirrored
+    // picture is, drawn the other way round. Here no row of pixels reaches the picture's edge.
+    const auto noiseAt = [](int x, int y) {
+        return 0xff000000 | (static_cast<std::uint32_t>(x * 977 + y * 7919) * 2654435761U >> 8);
+    };
+    const auto noise = picture(64, noiseAt);
+    const auto mirrored = picture(64, [&](int x, int y) { return noiseAt(63 - x, y); });
+    const auto twice = [&](const Ref<Bitmap>& bitmap, const Rect& source) {
+        return backend().render(
+            {{.shape = DrawImage{.bitmap = bitmap, .source = source, .target = {-20.3f, -10.6f, 64, 64}}}}, VIEW,
+            LARGE);
+    };
+    EXPECT_EQ(twice(noise, {0, 0, 1, 1}).data, twice(mirrored, {1, 0, -1, 1}).data);
+    // A window of the usual size draws each on its own.
+    const DrawList frame = frameAt(0);
+    const std::vector<Mesh> meshes = toMeshes(frame, VIEW, {0, 0, SIDE, SIDE}, fonts);
+    EXPECT_EQ(SoftLayers().apply(meshes), meshes);
 }
 
 TEST_F(Rendering, TextFillsTheBoxThatItWasMeasuredFor) {

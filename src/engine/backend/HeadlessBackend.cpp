@@ -48,12 +48,13 @@ PixelBox canvasFor(const Rect& visibleRect, float scale) {
 
 Pixels HeadlessBackend::render(const DrawList& frame, const Rect& visibleRect, float scale) {
     const PixelBox canvas = canvasFor(visibleRect, scale);
-    return rasterise(toMeshes(frame, visibleRect, canvas, fonts()), canvas.width(), canvas.height());
+    return rasterise(SoftLayers().apply(toMeshes(frame, visibleRect, canvas, fonts())), canvas.width(),
+                     canvas.height());
 }
 
 const Pixels& HeadlessBackend::redraw(const DrawList& frame, const Rect& visibleRect, float scale) {
     const PixelBox canvas = canvasFor(visibleRect, scale);
-    std::vector<Mesh> meshes = toMeshes(frame, visibleRect, canvas, fonts());
+    std::vector<Mesh> meshes = softLayers_.apply(toMeshes(frame, visibleRect, canvas, fonts()));
     const std::vector<PixelBox> boxes = redraw_.next(meshes, canvas);
     redrewWhole_ = boxes == std::vector{canvas};
     if (redrawn_.width != canvas.width() || redrawn_.height != canvas.height()) {

@@ -4,6 +4,7 @@
 #include "engine/backend/Prescaled.h"
 #include "engine/backend/Redraw.h"
 #include "engine/backend/SilentAudio.h"
+#include "engine/backend/SoftLayers.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ private:
     std::vector<std::function<void()>> pending_;
     std::vector<MessageBox> messageBoxes_;
     std::optional<Rect> textInput_;
+    SoftLayers softLayers_;
     Redraw redraw_;
     Prescaled prescaled_;
     Pixels redrawn_;

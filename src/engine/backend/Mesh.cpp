@@ -13,6 +13,9 @@ constexpr int SMALLEST_COVER = 128 * 128;
 constexpr float LARGEST_TEXT = 512;
 /// How far a rasteriser may move a corner.
 constexpr float SUBPIXEL = 1.0f / 64;
+/// From this many pixels to a unit of the world, half the density is still as fine as a window of 1000 rows, about
+/// the size that the game opens at on a display of 1080.
+constexpr float SOFT_DENSITY = 1.75f;
 
 bool isUpright(const Transform& transform) {
     return transform.b == 0 && transform.c == 0;
@@ -194,10 +197,11 @@ Transform worldToPixels(const Rect& visible, const PixelBox& viewport) {
 
 std::vector<Mesh> toMeshes(const DrawList& frame, const Rect& visible, const PixelBox& viewport, Fonts& fonts) {
     const Transform view = worldToPixels(visible, viewport);
+    const bool softens = std::min(std::abs(view.a), std::abs(view.d)) >= SOFT_DENSITY;
     std::vector<Mesh> meshes;
     std::vector<PixelBox> covers;
     for (auto command = frame.rbegin(); command != frame.rend(); ++command) {
-        Mesh mesh{.color = command->color, .opacity = command->opacity};
+        Mesh mesh{.color = command->color, .opacity = command->opacity, .soft = command->soft && softens};
         const Transform toPixels = view * command->toWorld;
         if (mesh.opacity > 0) {
             std::visit(Shaper{mesh, toPixels, fonts}, command->shape);

@@ -27,7 +27,9 @@ std::vector<PixelBox> without(const std::vector<PixelBox>& boxes, const PixelBox
 /// Triangles in pixels: all that a canvas has to be able to draw.
 struct Mesh {
     /// Copy takes the texels as they are, alpha and all, as a picture's copy at its size in the window is made.
-    enum class Blend { Replace, Over, Add, Copy };
+    /// IntoLayer lays a picture over a layer that starts clear, keeping in alpha how much of what lies under the
+    /// layer is covered, its colours times that; Layer lays such a layer over the window.
+    enum class Blend { Replace, Over, Add, Copy, IntoLayer, Layer };
     struct Vertex {
         Vec2 position;
         /// In fractions of the texture, from its upper left corner.
@@ -46,6 +48,8 @@ struct Mesh {
     Blend blend = Blend::Over;
     /// Where it can be seen. They do not overlap.
     std::vector<PixelBox> clips;
+    /// A soft picture in a window large enough to draw it at half its density: see SoftLayers.
+    bool soft = false;
 
     /// Draws the same pixels.
     bool operator==(const Mesh&) const = default;
@@ -54,7 +58,8 @@ struct Mesh {
 /// Maps the part `visible` of the world to the viewport.
 Transform worldToPixels(const Rect& visible, const PixelBox& viewport);
 
-/// A frame's meshes, back to front, less what opaque ones cover.
+/// A frame's meshes, back to front, less what opaque ones cover; soft pictures are marked soft where the window is
+/// large.
 std::vector<Mesh> toMeshes(const DrawList& frame, const Rect& visible, const PixelBox& viewport, Fonts& fonts);
 
 } // namespace engine

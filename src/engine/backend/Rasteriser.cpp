@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -172,19 +173,41 @@ void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
         }
         return;
     }
+    std::uint32_t any = 0;
     for (int i = 0; i < count; ++i) {
         chunk.alpha[i] = div255((chunk.color[i] >> 24) * paint.opacity) * SPREAD;
+        any |= chunk.alpha[i];
+    }
+    // Where nothing shows, as in the clear corners of a puff or a layer, the pixels stay as they are: a layer's
+    // colours are never more than its alpha.
+    if (any == 0) {
+        return;
     }
     std::copy_n(pixels, count, chunk.below.begin());
+    // Over a clear layer, alpha is laid on as a colour would be: a + A (1 - a) covers what lies under the layer.
+    Wide layerAlpha{};
+    for (int i = 3; i < 4 * LANES; i += 4) {
+        layerAlpha[i] = 255;
+    }
     for (int i = 0; i < count; i += LANES) {
         const Wide alpha = widen(chunk.alpha, i);
         const Wide below = widen(chunk.below, i);
         if constexpr (BLEND == Mesh::Blend::Add) {
             const Wide sum = below + div255(colorAt(i) * alpha);
             narrow(sum > 255 ? 255 : sum, chunk.below, i);
+        } else if constexpr (BLEND == Mesh::Blend::Layer) {
+            // Its colours are already times its alpha, which never falls below them.
+            narrow(div255(colorAt(i) * static_cast<std::uint16_t>(paint.opacity) + below * (255 - alpha)), chunk.below,
+                   i);
+        } else if constexpr (BLEND == Mesh::Blend::IntoLayer) {
+            narrow(div255((colorAt(i) | layerAlpha) * alpha + below * (255 - alpha)), chunk.below, i);
         } else {
             narrow(div255(colorAt(i) * alpha + below * (255 - alpha)), chunk.below, i);
         }
+    }
+    if constexpr (BLEND == Mesh::Blend::IntoLayer) {
+        std::copy_n(chunk.below.begin(), count, pixels);
+        return;
     }
     for (int i = 0; i < count; ++i) {
         pixels[i] = OPAQUE | chunk.below[i];
@@ -197,15 +220,49 @@ bool staysWithin(std::int64_t from, std::int64_t to, int texels) {
     return std::min(from, to) >= 0 && ((std::max(from, to) + HALF_SHARE) >> FRACTION_BITS) + 1 < texels;
 }
 
-/// Fills a chunk along one row of texels, from the columns it reaches filtered downward once each; false where it
-/// reaches too many of them.
-bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
+/// A picture shown at twice its size, as a layer is: each texel reaches two pixels, each of them by the same share
+/// at every texel.
+constexpr std::int64_t HALF_A_TEXEL = std::int64_t{1} << (FRACTION_BITS - 1);
+
+/// Across the columns, for pixels half a texel apart, starting at `x`: as pixel by pixel, four of them at once.
+void filterDoubled(Chunk& chunk, int count, const std::uint32_t* column, std::int64_t x) {
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    const auto left = static_cast<int>(x >> FRACTION_BITS);
+    const auto nextLeft = static_cast<int>((x + HALF_A_TEXEL) >> FRACTION_BITS);
+    Wide across{};
+    for (int i = 0; i < 4 * LANES; ++i) {
+        across[i] = static_cast<std::uint16_t>(shareAt(i / 4 % 2 == 0 ? x : x + HALF_A_TEXEL));
+    }
+    const std::uint32_t* from = column + left;
+    for (int i = 0; i < count; i += LANES, from += 2) {
+        Four texels;
+        std::memcpy(&texels, from, sizeof texels);
+        Four upperLeft;
+        Four upperRight;
+        if (nextLeft == left) {
+            upperLeft = __builtin_shufflevector(texels, texels, 0, 0, 1, 1);
+            upperRight = __builtin_shufflevector(texels, texels, 1, 1, 2, 2);
+        } else {
+            upperLeft = __builtin_shufflevector(texels, texels, 0, 1, 1, 2);
+            upperRight = __builtin_shufflevector(texels, texels, 1, 2, 2, 3);
+        }
+        narrow(mixed(__builtin_convertvector(std::bit_cast<Narrow>(upperLeft), Wide),
+                     __builtin_convertvector(std::bit_cast<Narrow>(upperRight), Wide), across),
+               chunk.color, i);
+    }
+}
+
+enum class Filled { Not, Fill, Filtered };
+
+/// Fills a chunk along one row of texels, from the columns it reaches filtered downward once each, or filters it
+/// from them; not where it reaches too many of them.
+Filled fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
     const std::int64_t first = texels.across(along.x) >> FRACTION_BITS;
     const std::int64_t last = texels.across(along.x + along.stepX * (count - 1)) >> FRACTION_BITS;
     const auto leftmost = static_cast<int>(std::min(first, last));
     const int end = texels.nextColumn(static_cast<int>(std::max(first, last))) + 1;
     if (end - leftmost > static_cast<int>(chunk.columns.size()) - 1) {
-        return false;
+        return Filled::Not;
     }
     const std::int64_t y = texels.down(along.y);
     const std::uint32_t* upper = texels.row(y) + leftmost;
@@ -222,6 +279,10 @@ bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
     }
     if (staysWithin(along.x, along.x + along.stepX * (count - 1), texels.width)) {
         const std::uint32_t* column = chunk.columns.data() - leftmost;
+        if (along.stepX == HALF_A_TEXEL) {
+            filterDoubled(chunk, count, column, along.x + HALF_SHARE);
+            return Filled::Filtered;
+        }
         for (int i = 0; i < count; ++i, along.x += along.stepX) {
             const std::int64_t x = along.x + HALF_SHARE;
             const auto left = static_cast<int>(x >> FRACTION_BITS);
@@ -229,7 +290,7 @@ bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
             chunk.upperRight[i] = column[left + 1];
             chunk.across[i] = shareAt(x) * SPREAD;
         }
-        return true;
+        return Filled::Fill;
     }
     for (int i = 0; i < count; ++i, along.x += along.stepX) {
         const std::int64_t x = texels.across(along.x);
@@ -238,7 +299,7 @@ bool fillAlongRow(Chunk& chunk, int count, const Texels& texels, Along along) {
         chunk.upperRight[i] = chunk.columns[texels.nextColumn(left) - leftmost];
         chunk.across[i] = shareAt(x) * SPREAD;
     }
-    return true;
+    return Filled::Fill;
 }
 
 /// Fills a chunk that stays within the picture all along, where no texel has to be held at its edges; false where
@@ -300,6 +361,13 @@ void textureSpan(std::uint32_t* pixel, int count, const Paint& paint, Along alon
     const Texels& texels = paint.texels;
     Chunk chunk;
     if (const std::uint32_t* copied = copiedTexels(count, texels, along)) {
+        if constexpr (BLEND == Mesh::Blend::Replace && TINT == Tint::None) {
+            // As a wall is drawn from its copy under moving steam: straight from texel to pixel.
+            for (int i = 0; i < count; ++i) {
+                pixel[i] = OPAQUE | copied[i];
+            }
+            return;
+        }
         for (int done = 0; done < count; done += CHUNK) {
             const int size = std::min(CHUNK, count - done);
             std::copy_n(copied + done, size, chunk.color.begin());
@@ -309,9 +377,12 @@ void textureSpan(std::uint32_t* pixel, int count, const Paint& paint, Along alon
     }
     for (int done = 0; done < count; done += CHUNK) {
         const int size = std::min(CHUNK, count - done);
-        if (along.stepY == 0 && fillAlongRow(chunk, size, texels, along)) {
+        if (const Filled filled = along.stepY == 0 ? fillAlongRow(chunk, size, texels, along) : Filled::Not;
+            filled != Filled::Not) {
             along.x += along.stepX * size;
-            filterAcross(chunk, size);
+            if (filled == Filled::Fill) {
+                filterAcross(chunk, size);
+            }
         } else if (fillWithin(chunk, size, texels, along)) {
             along.x += along.stepX * size;
             along.y += along.stepY * size;
@@ -355,6 +426,10 @@ Span spanFor(const Mesh& mesh) {
         return spanFor<Mesh::Blend::Add>(mesh);
     case Mesh::Blend::Copy:
         return mesh.texture ? textureSpan<Mesh::Blend::Copy, Tint::None> : colorSpan<Mesh::Blend::Copy>;
+    case Mesh::Blend::IntoLayer:
+        return spanFor<Mesh::Blend::IntoLayer>(mesh);
+    case Mesh::Blend::Layer:
+        return spanFor<Mesh::Blend::Layer>(mesh);
     case Mesh::Blend::Over:
         break;
     }

@@ -42,6 +42,8 @@ public:
     virtual void show(std::vector<Mesh> meshes, const std::vector<PixelBox>& boxes) = 0;
     /// Lets go of what it made of the pictures that are gone, and tells how many bytes they had.
     virtual std::size_t freeUnused() = 0;
+    /// Whether soft pictures are to be drawn in layers, where a large window pays for each pixel.
+    virtual bool drawsLayers() const = 0;
 };
 
 /// Draws each frame on the window's own pixels, and gives the display only the boxes. Where the display takes
@@ -70,6 +72,7 @@ public:
     }
 
     bool keepsFrame() const override { return true; }
+    bool drawsLayers() const override { return true; }
 
     void show(std::vector<Mesh> meshes, const std::vector<PixelBox>& boxes) override {
         const Canvas canvas{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
@@ -168,6 +171,8 @@ public:
     }
 
     bool keepsFrame() const override { return kept_ != nullptr; }
+    /// A renderer pays little for a pixel.
+    bool drawsLayers() const override { return false; }
 
     void show(std::vector<Mesh> meshes, const std::vector<PixelBox>& boxes) override {
         SDL_SetRenderTarget(renderer_.get(), kept_.get());
@@ -367,6 +372,9 @@ void Window::show(std::vector<Mesh> meshes) {
     }
     if (!screen_->keepsFrame()) {
         redraw_.forget();
+    }
+    if (screen_->drawsLayers()) {
+        meshes = softLayers_.apply(std::move(meshes));
     }
     const std::vector<PixelBox> boxes = redraw_.next(meshes, {0, 0, size->x, size->y});
     if (!boxes.empty()) {

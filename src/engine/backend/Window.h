@@ -2,6 +2,7 @@
 
 #include "engine/backend/Handle.h"
 #include "engine/backend/Redraw.h"
+#include "engine/backend/SoftLayers.h"
 #include "engine/backend/WindowPlace.h"
 
 #include <SDL.h>
@@ -54,6 +55,7 @@ private:
     SDL_Point windowed_{};
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     std::unique_ptr<Screen> screen_;
+    SoftLayers softLayers_;
     Redraw redraw_;
 };
 
