@@ -161,6 +161,28 @@ void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
             return widen(chunk.color, i);
         }
     };
+    if constexpr (BLEND == Mesh::Blend::Layer) {
+        // Its colours are already times its alpha, which never falls below them: a pixel keeps what the layer leaves
+        // of it, and takes the layer's colours. Where it is clear, the pixels stay as they are.
+        std::uint32_t any = 0;
+        for (int i = 0; i < count; ++i) {
+            any |= chunk.color[i];
+            chunk.alpha[i] = div255((chunk.color[i] >> 24) * paint.opacity) * SPREAD;
+        }
+        if (any == 0) {
+            return;
+        }
+        const Wide opacity = Wide{} + static_cast<std::uint16_t>(paint.opacity);
+        std::copy_n(pixels, count, chunk.below.begin());
+        for (int i = 0; i < count; i += LANES) {
+            const Wide color = paint.opacity == 255 ? colorAt(i) : div255(colorAt(i) * opacity);
+            narrow(color + div255(widen(chunk.below, i) * (255 - widen(chunk.alpha, i))), chunk.below, i);
+        }
+        for (int i = 0; i < count; ++i) {
+            pixels[i] = OPAQUE | chunk.below[i];
+        }
+        return;
+    }
     if constexpr (BLEND == Mesh::Blend::Replace) {
         // Only opaque pictures at their full opacity replace what lies under them.
         if constexpr (TINT == Tint::Colored) {
@@ -178,8 +200,7 @@ void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
         chunk.alpha[i] = div255((chunk.color[i] >> 24) * paint.opacity) * SPREAD;
         any |= chunk.alpha[i];
     }
-    // Where nothing shows, as in the clear corners of a puff or a layer, the pixels stay as they are: a layer's
-    // colours are never more than its alpha.
+    // Where nothing shows, as in the clear corners of a puff, the pixels stay as they are.
     if (any == 0) {
         return;
     }
@@ -195,10 +216,6 @@ void shade(std::uint32_t* pixels, Chunk& chunk, int count, const Paint& paint) {
         if constexpr (BLEND == Mesh::Blend::Add) {
             const Wide sum = below + div255(colorAt(i) * alpha);
             narrow(sum > 255 ? 255 : sum, chunk.below, i);
-        } else if constexpr (BLEND == Mesh::Blend::Layer) {
-            // Its colours are already times its alpha, which never falls below them.
-            narrow(div255(colorAt(i) * static_cast<std::uint16_t>(paint.opacity) + below * (255 - alpha)), chunk.below,
-                   i);
         } else if constexpr (BLEND == Mesh::Blend::IntoLayer) {
             narrow(div255((colorAt(i) | layerAlpha) * alpha + below * (255 - alpha)), chunk.below, i);
         } else {
