@@ -1,5 +1,7 @@
 #include "engine/backend/SoftLayers.h"
 
+#include "engine/backend/Rasteriser.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -10,9 +12,10 @@ namespace {
 /// Window pixels to a pixel of the layer, across and down.
 constexpr int STRETCH = 2;
 
-/// Rounded down to the layer's grid, which stays where it is as the run moves: else its pixels would shimmer.
+/// Rounded down to the layer's grid, which stays where it is as the run moves: else its pixels would shimmer. Clips
+/// lie within the window, from 0.
 int gridAt(int at) {
-    return at >= 0 ? at / STRETCH * STRETCH : -((-at + STRETCH - 1) / STRETCH * STRETCH);
+    return at / STRETCH * STRETCH;
 }
 
 /// Where any of them may draw, once, in boxes that do not overlap.
@@ -37,12 +40,6 @@ bool canShare(const Mesh& mesh) {
 } // namespace
 
 std::vector<Mesh> SoftLayers::apply(std::vector<Mesh> meshes) {
-    return apply(std::move(meshes), [](const std::vector<Mesh>& drawn, const Canvas& canvas) {
-        rasterise(drawn, canvas, canvas.top, canvas.top + canvas.height);
-    });
-}
-
-std::vector<Mesh> SoftLayers::apply(std::vector<Mesh> meshes, const Draw& draw) {
     std::vector<Mesh> shown;
     std::vector<Kept> kept;
     for (auto mesh = meshes.begin(); mesh != meshes.end();) {
@@ -58,7 +55,7 @@ std::vector<Mesh> SoftLayers::apply(std::vector<Mesh> meshes, const Draw& draw) 
             kept.push_back(std::move(*last));
             kept_.erase(last);
         } else {
-            Mesh layer = layerOf(soft, draw);
+            Mesh layer = layerOf(soft);
             kept.push_back({std::move(soft), std::move(layer)});
         }
         shown.push_back(kept.back().layer);
@@ -67,7 +64,7 @@ std::vector<Mesh> SoftLayers::apply(std::vector<Mesh> meshes, const Draw& draw) 
     return shown;
 }
 
-Mesh SoftLayers::layerOf(const std::vector<Mesh>& soft, const Draw& draw) {
+Mesh SoftLayers::layerOf(const std::vector<Mesh>& soft) {
     std::vector<PixelBox> clips = unionOf(soft);
     PixelBox reach{clips.front()};
     for (const PixelBox& clip : clips) {
@@ -95,7 +92,7 @@ Mesh SoftLayers::layerOf(const std::vector<Mesh>& soft, const Draw& draw) {
         onIt.clips = {{0, 0, width, height}};
         onIt.soft = false;
     }
-    draw(drawn, {layer->data.data(), width, height, width, 0, 0});
+    rasterise(drawn, {layer->data.data(), width, height, width}, 0, height);
 
     Mesh shown{.texture = std::move(layer), .color = WHITE, .blend = Mesh::Blend::Layer, .clips = std::move(clips)};
     const auto right = static_cast<float>(left + STRETCH * width);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/backend/Rasteriser.h"
-
-#include <functional>
+#include "engine/backend/Mesh.h"
 
 namespace engine {
 
@@ -12,11 +10,7 @@ namespace engine {
 /// toMeshes() marks them where the window is dense enough that the layer is still as fine as a smaller window.
 class SoftLayers {
 public:
-    using Draw = std::function<void(const std::vector<Mesh>&, const Canvas&)>;
-
-    /// Each run of soft meshes as one: the layer of the last frame where they were the same, else a new one that
-    /// `draw` draws.
-    std::vector<Mesh> apply(std::vector<Mesh> meshes, const Draw& draw);
+    /// Each run of soft meshes as one: the layer of the last frame where they were the same, else a new one.
     std::vector<Mesh> apply(std::vector<Mesh> meshes);
 
 private:
@@ -25,7 +19,7 @@ private:
         Mesh layer;
     };
 
-    static Mesh layerOf(const std::vector<Mesh>& soft, const Draw& draw);
+    static Mesh layerOf(const std::vector<Mesh>& soft);
 
     std::vector<Kept> kept_;
 };
